@@ -1,0 +1,71 @@
+#ifndef SNAPMODEL_SRC_PLATFORM_JSON_H
+#define SNAPMODEL_SRC_PLATFORM_JSON_H
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace snapmodel {
+namespace json {
+
+// A small JSON value over a well-kept JSON library, offering just what the
+// library's JSON texts need.  Nothing here throws: a text that does not parse
+// gives an empty value, a missing member reads as absent.
+class Value {
+public:
+    Value();  // null
+    ~Value();
+    Value(const Value& other);
+    Value& operator=(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(Value&& other) noexcept;
+
+    static Value object();
+    static Value array();
+
+    // Parse text as a JSON object (resp. array).  Returns false and leaves an
+    // empty object (resp. array) in out when the text is not one.
+    static bool parseObject(const std::string& text, Value& out);
+    static bool parseArray(const std::string& text, Value& out);
+
+    bool isObject() const;
+    bool isArray() const;
+    // An object without members, an array without elements, or null.
+    bool empty() const;
+
+    // Arrays: number of elements and element i (null when out of range).
+    std::size_t size() const;
+    Value at(std::size_t index) const;
+    void append(const Value& element);
+
+    // Objects: member present with the given type, and its value.
+    bool hasNumber(const std::string& key) const;
+    bool hasBool(const std::string& key) const;
+    bool hasString(const std::string& key) const;
+    bool hasObject(const std::string& key) const;
+    bool hasArray(const std::string& key) const;
+    double getNumber(const std::string& key) const;       // 0 when absent
+    long long getInteger(const std::string& key) const;   // truncated, clamped; 0 when absent or not finite
+    bool getBool(const std::string& key) const;           // false when absent
+    std::string getString(const std::string& key) const;  // "" when absent
+    Value get(const std::string& key) const;              // null when absent
+
+    void set(const std::string& key, long long number);
+    void set(const std::string& key, double number);
+    void set(const std::string& key, bool flag);
+    void set(const std::string& key, const std::string& text);
+    void set(const std::string& key, const char* text);
+    void set(const std::string& key, const Value& value);
+
+    // Compact JSON text.
+    std::string print() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace json
+}  // namespace snapmodel
+
+#endif
