@@ -1,0 +1,248 @@
+#include "snapmodel/core/KPMapInfo.h"
+
+#include <string>
+
+#include "core/DumpWriter.h"
+#include "core/EntityTriple.h"
+#include "snapmodel/platform/EvDebug.h"
+
+// The record's fields in declaration order: type and name.
+#define KP_MAP_FIELDS(X) \
+    X(unsigned int, MsgVer) \
+    X(int, MapId) \
+    X(int, VolumeId) \
+    X(int, SnapId) \
+    X(int, MetaDataId) \
+    X(long, GroupId) \
+    X(unsigned int, PruneFlags) \
+    X(unsigned int, DbOpMode) \
+    X(unsigned long, Flags) \
+    X(unsigned int, GroupType) \
+    X(int, OriMapId) \
+    X(int, OriVolumeId) \
+    X(int, OriSnapId) \
+    X(int, OriMetaDataId)
+
+namespace {
+
+using snapmodel::triple::readable;
+
+const char* const kMountMapIdKey = "MAP_MOUNT_MAP_ID";
+
+int readInt32(const KPMapDS* ds, const char* key) {
+    int value = 0;
+    if (ds != nullptr) ds->ExtendedFields.getExtendedFieldInt32(key, value);
+    return value;
+}
+
+std::string readString(const KPMapDS* ds, const char* key) {
+    std::string value;
+    if (ds != nullptr) ds->ExtendedFields.getExtendedFieldString(key, value);
+    return value;
+}
+
+void dumpRecord(const KPMapDS& r, std::string& text, bool nested) {
+    snapmodel::dump::Writer w;
+    w.text("Map >>> ");
+#define KP_MAP_DUMP(T, N) w.field(#N, r.N);
+    KP_MAP_FIELDS(KP_MAP_DUMP)
+#undef KP_MAP_DUMP
+    w.text("\n");
+    std::string scratch;
+    r.ExtendedFields.dump(scratch, true);
+    w.text(scratch);
+    if (!nested) w.text("\n");
+    text = w.str();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- record
+
+KPMapDS::KPMapDS() { init(0); }
+
+KPMapDS::KPMapDS(const KPMapDS& other) { copy(other, 0); }
+
+KPMapDS& KPMapDS::operator=(const KPMapDS& other) {
+    copy(other, 0);
+    return *this;
+}
+
+KPMapDS::~KPMapDS() {}
+
+void KPMapDS::init(int unused) {
+#define KP_MAP_INIT(T, N) snapmodel::triple::clear(N);
+    KP_MAP_FIELDS(KP_MAP_INIT)
+#undef KP_MAP_INIT
+    ExtendedFields.init(unused);
+}
+
+void KPMapDS::copy(const KPMapDS& other, int) {
+    if (&other == this) return;
+#define KP_MAP_COPY(T, N) N = other.N;
+    KP_MAP_FIELDS(KP_MAP_COPY)
+#undef KP_MAP_COPY
+    ExtendedFields = other.ExtendedFields;
+}
+
+void KPMapDS::reset(int) { init(0); }
+
+// ---------------------------------------------------------------- logic
+
+KPMapImpl::KPMapImpl() : m_pDS(nullptr), m_pDSAlias(nullptr) { init(true, 0); }
+
+KPMapImpl::KPMapImpl(const KPMapImpl& other) : m_pDS(nullptr), m_pDSAlias(nullptr) { init(other, true, 0); }
+
+KPMapImpl& KPMapImpl::operator=(const KPMapImpl& other) {
+    copy(other, 0);
+    return *this;
+}
+
+KPMapImpl::~KPMapImpl() { release(); }
+
+void KPMapImpl::init(bool allocate, int unused) {
+    if (allocate) {
+        snapmodel::triple::createOwned(m_pDS, m_pDSAlias);
+    } else if (m_pDS != nullptr) {
+        m_pDS->init(unused);
+    }
+}
+
+void KPMapImpl::init(const KPMapImpl& other, bool allocate, int unused) {
+    if (&other == this) return;
+    if (allocate && other.m_pDS != nullptr) {
+        snapmodel::triple::createOwnedCopy(m_pDS, m_pDSAlias, *other.m_pDS);
+        return;
+    }
+    // With false nothing of the other's record is copied; a released source
+    // reads as a new map entry.
+    init(allocate, unused);
+}
+
+void KPMapImpl::release() { snapmodel::triple::releaseOwned(m_pDS, m_pDSAlias); }
+
+void KPMapImpl::copy(const KPMapImpl& other, int unused) {
+    if (m_pDS == nullptr || m_pDS == other.m_pDS) return;
+    if (other.m_pDS == nullptr) {
+        m_pDS->init(unused);
+        return;
+    }
+    m_pDS->copy(*other.m_pDS, unused);
+}
+
+void KPMapImpl::reset(int) { init(false, 0); }
+
+#define KP_MAP_IMPL_ACCESSORS(T, N)                                   \
+    void KPMapImpl::set##N(const T& value) {                          \
+        if (m_pDS != nullptr) m_pDS->N = value;                        \
+    }                                                                 \
+    const T& KPMapImpl::get##N() const { return readable(m_pDS).N; }
+KP_MAP_FIELDS(KP_MAP_IMPL_ACCESSORS)
+#undef KP_MAP_IMPL_ACCESSORS
+
+const KPExtendedFieldsDS& KPMapImpl::getExtdFieldsObj() const { return readable(m_pDS).ExtendedFields; }
+void KPMapImpl::setExtdFieldsObj(const KPExtendedFieldsDS& fields) {
+    if (m_pDS != nullptr) m_pDS->ExtendedFields = fields;
+}
+
+void KPMapImpl::setMountMapId(const int& value) {
+    if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldInt32(kMountMapIdKey, value);
+}
+int KPMapImpl::getMountMapId() const { return readInt32(m_pDS, kMountMapIdKey); }
+
+#define KP_MAP_RESERVE_INT(I, KEY)                                                     \
+    void KPMapImpl::setReserveField##I(int value) {                                   \
+        if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldInt32(KEY, value); \
+    }                                                                                 \
+    int KPMapImpl::getReserveField##I() const { return readInt32(m_pDS, KEY); }
+KP_MAP_RESERVE_INT(1, snapmodel::extfields::kReserveField1)
+KP_MAP_RESERVE_INT(2, snapmodel::extfields::kReserveField2)
+KP_MAP_RESERVE_INT(3, snapmodel::extfields::kReserveField3)
+KP_MAP_RESERVE_INT(4, snapmodel::extfields::kReserveField4)
+#undef KP_MAP_RESERVE_INT
+void KPMapImpl::setReserveFieldStr(const std::string& value) {
+    if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldString(snapmodel::extfields::kReserveFieldStr, value);
+}
+std::string KPMapImpl::getReserveFieldStr() const { return readString(m_pDS, snapmodel::extfields::kReserveFieldStr); }
+
+void KPMapImpl::dump(std::string& text, bool nested) const { dumpRecord(readable(m_pDS), text, nested); }
+
+void KPMapImpl::dump(bool on) const {
+    if (!on) return;
+    std::string text;
+    dump(text, false);
+    EvDebug log;
+    log.DebugLvl("MapInfo", 0, "%s", text.c_str());
+}
+
+// ---------------------------------------------------------------- facade
+
+KPMapInfo::KPMapInfo() : m_pImpl(nullptr), m_pImplAlias(nullptr) { init(true, 0); }
+
+KPMapInfo::KPMapInfo(const KPMapInfo& other) : m_pImpl(nullptr), m_pImplAlias(nullptr) { init(other, true, 0); }
+
+KPMapInfo& KPMapInfo::operator=(const KPMapInfo& other) {
+    copy(other, 0);
+    return *this;
+}
+
+KPMapInfo::~KPMapInfo() { release(); }
+
+void KPMapInfo::init(bool allocate, int unused) {
+    if (allocate) {
+        snapmodel::triple::createOwned(m_pImpl, m_pImplAlias);
+    } else if (m_pImpl != nullptr) {
+        m_pImpl->init(false, unused);
+    }
+}
+
+void KPMapInfo::init(const KPMapInfo& other, bool allocate, int unused) {
+    if (&other == this) return;
+    if (other.m_pImpl == nullptr) {  // a released source reads as a new map entry
+        init(allocate, unused);
+        return;
+    }
+    if (allocate) {
+        snapmodel::triple::createOwnedCopy(m_pImpl, m_pImplAlias, *other.m_pImpl);
+    } else if (m_pImpl != nullptr) {
+        m_pImpl->init(*other.m_pImpl, false, unused);
+    }
+}
+
+void KPMapInfo::release() { snapmodel::triple::releaseOwned(m_pImpl, m_pImplAlias); }
+
+void KPMapInfo::copy(const KPMapInfo& other, int unused) {
+    if (m_pImpl == nullptr || m_pImpl == other.m_pImpl) return;
+    if (other.m_pImpl == nullptr) {
+        m_pImpl->init(false, unused);
+        return;
+    }
+    m_pImpl->copy(*other.m_pImpl, unused);
+}
+
+void KPMapInfo::reset(int) { init(false, 0); }
+
+#define KP_MAP_INFO_ACCESSORS(T, N)                      \
+    void KPMapInfo::set##N(const T& value) {             \
+        if (m_pImpl != nullptr) m_pImpl->set##N(value);   \
+    }                                                    \
+    const T& KPMapInfo::get##N() const { return readable(m_pImpl).get##N(); }
+KP_MAP_FIELDS(KP_MAP_INFO_ACCESSORS)
+#undef KP_MAP_INFO_ACCESSORS
+
+#define KP_MAP_INFO_VALUE(T, N, ARG)                     \
+    void KPMapInfo::set##N(ARG value) {                  \
+        if (m_pImpl != nullptr) m_pImpl->set##N(value);   \
+    }                                                    \
+    T KPMapInfo::get##N() const { return readable(m_pImpl).get##N(); }
+KP_MAP_INFO_VALUE(int, MountMapId, const int&)
+KP_MAP_INFO_VALUE(int, ReserveField1, int)
+KP_MAP_INFO_VALUE(int, ReserveField2, int)
+KP_MAP_INFO_VALUE(int, ReserveField3, int)
+KP_MAP_INFO_VALUE(int, ReserveField4, int)
+KP_MAP_INFO_VALUE(std::string, ReserveFieldStr, const std::string&)
+#undef KP_MAP_INFO_VALUE
+
+void KPMapInfo::dump(std::string& text, bool nested) const { readable(m_pImpl).dump(text, nested); }
+
+void KPMapInfo::dump(bool on) const { readable(m_pImpl).dump(on); }

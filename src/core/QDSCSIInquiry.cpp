@@ -1,0 +1,74 @@
+#include "snapmodel/core/QDSCSIInquiry.h"
+
+#include <cstring>
+#include <sstream>
+
+#include "snapmodel/core/WireMemory.h"
+
+namespace {
+
+// Zero-filled; null when no memory could be obtained (never throws).
+unsigned char* newResponseBuffer() { return snapmodel::wire::newArray<unsigned char>(snapmodel::kInquiryResponseSize); }
+
+}  // namespace
+
+QDSCSIInquiry::QDSCSIInquiry() : pageCode(0), response(nullptr), completed(0) { init(0); }
+
+QDSCSIInquiry::QDSCSIInquiry(const QDSCSIInquiry& other) : QDSCSIInquiry() { copy(other); }
+
+QDSCSIInquiry& QDSCSIInquiry::operator=(const QDSCSIInquiry& other) {
+    copy(other);
+    return *this;
+}
+
+QDSCSIInquiry::~QDSCSIInquiry() { snapmodel::wire::deleteArray(response); }
+
+void QDSCSIInquiry::init(int) {
+    // A fresh buffer each time, so that a pointer handed out before no longer
+    // sees the new content.  Without memory the old buffer is kept, zeroed.
+    unsigned char* fresh = newResponseBuffer();
+    if (fresh != nullptr) {
+        snapmodel::wire::deleteArray(response);
+        response = fresh;
+    } else if (response != nullptr) {
+        std::memset(response, 0, snapmodel::kInquiryResponseSize);
+    }
+    completed = 0;
+    ExtendedFields.init(0);
+}
+
+void QDSCSIInquiry::copy(const QDSCSIInquiry& other) {
+    if (&other == this) return;
+    init(0);
+    if (response != nullptr && other.response != nullptr) {
+        std::memcpy(response, other.response, snapmodel::kInquiryResponseSize);
+    }
+    pageCode = other.pageCode;
+    ExtendedFields = other.ExtendedFields;
+    completed = other.completed;
+}
+
+void QDSCSIInquiry::dump(std::string& text, bool nested) const {
+    std::ostringstream os;
+    // The page code prints as a number: the raw byte could be a NUL, which
+    // would cut the log line short.
+    os << "SCSIInquiry >>> " << "PageCode-[" << static_cast<unsigned>(pageCode) << "] ";
+    os << "Response-[";
+    if (response != nullptr) {
+        const void* zero = std::memchr(response, 0, snapmodel::kInquiryResponseSize);
+        std::size_t len = zero != nullptr
+                              ? static_cast<std::size_t>(static_cast<const unsigned char*>(zero) - response)
+                              : snapmodel::kInquiryResponseSize;
+        os.write(reinterpret_cast<const char*>(response), static_cast<std::streamsize>(len));
+    }
+    os << "] " << "\n";
+    std::string scratch;
+    ExtendedFields.dump(scratch, true);
+    os << scratch;
+    if (!nested) os << "\n";
+    text = os.str();
+}
+
+SCSIInfo::SCSIInfo() {}
+
+SCSIInfo::~SCSIInfo() {}
