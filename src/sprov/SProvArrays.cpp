@@ -1,0 +1,484 @@
+#include "snapmodel/sprov/SProvArrays.h"
+
+#include "sprov/SProvSupport.h"
+
+using snapmodel::sprov::applyErrorString;
+using snapmodel::sprov::fillList;
+using snapmodel::sprov::readList;
+using snapmodel::sprov::resetWire;
+using snapmodel::wire::readString;
+
+// ---------------------------------------------------------------------------
+// SProvMountLUNInfo
+
+SProvMountLUNInfo::SProvMountLUNInfo() = default;
+SProvMountLUNInfo::SProvMountLUNInfo(const SProvMountLUNInfo& other) = default;
+SProvMountLUNInfo::SProvMountLUNInfo(const MM_SProvMountLUNInfo& wire) { *this = wire; }
+SProvMountLUNInfo& SProvMountLUNInfo::operator=(const SProvMountLUNInfo& other) = default;
+SProvMountLUNInfo::~SProvMountLUNInfo() = default;
+
+SProvMountLUNInfo& SProvMountLUNInfo::operator=(const MM_SProvMountLUNInfo& wire) {
+    init();
+    Number1 = wire.Number1;
+    Number2 = wire.Number2;
+    Number3 = wire.Number3;
+    Text = readString(wire.Text);
+    Number4 = wire.Number4;
+    Number5 = wire.Number5;
+    Number6 = wire.Number6;
+    Number7 = wire.Number7;
+    Status = wire.Status;
+    ErrorCode = wire.ErrorCode;
+    ErrorString = readString(wire.ErrorString);
+    Reserve = wire.Reserve;
+    return *this;
+}
+
+void SProvMountLUNInfo::init() {
+    Number1 = 0;
+    Number2 = 0;
+    Number3 = 0;
+    Text.clear();
+    Number4 = 0;
+    Number5 = 0;
+    Number6 = 0;
+    Number7 = 0;
+    resetStatusAndError();
+}
+
+int SProvMountLUNInfo::fillXDRStruct(MM_SProvMountLUNInfo& wire) const {
+    resetWire(wire);
+    wire.Number1 = Number1;
+    wire.Number2 = Number2;
+    wire.Number3 = Number3;
+    if (cpStr(wire.Text, Text) != 0) return -1;
+    wire.Number4 = Number4;
+    wire.Number5 = Number5;
+    wire.Number6 = Number6;
+    wire.Number7 = Number7;
+    wire.Status = Status;
+    wire.ErrorCode = ErrorCode;
+    if (cpStr(wire.ErrorString, ErrorString) != 0) return -1;
+    if (Reserve.fillXDRStruct(wire.Reserve) != 0) return -1;
+    return 0;
+}
+
+void SProvMountLUNInfo::resetStatusAndError() {
+    Status = 0;
+    ErrorCode = 0;
+    ErrorString.clear();
+}
+
+void SProvMountLUNInfo::setErrorString(std::string text) {
+    applyErrorString(ErrorString, text, "SProvMountLUNInfo::setErrorString");
+}
+
+// ---------------------------------------------------------------------------
+// SProvLUNInfo
+
+SProvLUNInfo::SProvLUNInfo() = default;
+SProvLUNInfo::SProvLUNInfo(const SProvLUNInfo& other) = default;
+SProvLUNInfo::SProvLUNInfo(const MM_SProvLUNInfo& wire) { *this = wire; }
+SProvLUNInfo& SProvLUNInfo::operator=(const SProvLUNInfo& other) = default;
+SProvLUNInfo::~SProvLUNInfo() = default;
+
+SProvLUNInfo& SProvLUNInfo::operator=(const MM_SProvLUNInfo& wire) {
+    init();
+    LUNId = wire.LUNId;
+    Number1 = wire.Number1;
+    Number2 = wire.Number2;
+    Number3 = wire.Number3;
+    Number4 = wire.Number4;
+    Number5 = wire.Number5;
+    Number6 = wire.Number6;
+    Number7 = wire.Number7;
+    Number8 = wire.Number8;
+    MountLUN = wire.MountLUN;
+    Status = wire.Status;
+    ErrorCode = wire.ErrorCode;
+    ErrorString = readString(wire.ErrorString);
+    Reserve = wire.Reserve;
+    return *this;
+}
+
+void SProvLUNInfo::init() {
+    LUNId = 0;
+    Number1 = 0;
+    Number2 = 0;
+    Number3 = 0;
+    Number4 = 0;
+    Number5 = 0;
+    Number6 = 0;
+    Number7 = 0;
+    Number8 = 0;
+    resetStatusAndError();
+}
+
+int SProvLUNInfo::fillXDRStruct(MM_SProvLUNInfo& wire) const {
+    resetWire(wire);
+    wire.LUNId = LUNId;
+    wire.Number1 = Number1;
+    wire.Number2 = Number2;
+    wire.Number3 = Number3;
+    wire.Number4 = Number4;
+    wire.Number5 = Number5;
+    wire.Number6 = Number6;
+    wire.Number7 = Number7;
+    wire.Number8 = Number8;
+    wire.Status = Status;
+    wire.ErrorCode = ErrorCode;
+    if (cpStr(wire.ErrorString, ErrorString) != 0) return -1;
+    // A mount block that lost a text is reported like any other failure.
+    if (MountLUN.fillXDRStruct(wire.MountLUN) != 0) return -1;
+    if (Reserve.fillXDRStruct(wire.Reserve) != 0) return -1;
+    return 0;
+}
+
+void SProvLUNInfo::resetStatusAndError() {
+    Status = 0;
+    ErrorCode = 0;
+    ErrorString.clear();
+}
+
+void SProvLUNInfo::setErrorString(std::string text) {
+    applyErrorString(ErrorString, text, "SProvLUNInfo::setErrorString");
+}
+
+// ---------------------------------------------------------------------------
+// SProvArrayVolumeInfo
+
+SProvArrayVolumeInfo::SProvArrayVolumeInfo() = default;
+
+// Cursors are never copied: a copy starts with them unset.
+SProvArrayVolumeInfo::SProvArrayVolumeInfo(const SProvArrayVolumeInfo& other)
+    : LUNList(other.LUNList),
+      Number1(other.Number1),
+      Number2(other.Number2),
+      Number3(other.Number3),
+      Number4(other.Number4),
+      Number5(other.Number5),
+      Status(other.Status),
+      ErrorCode(other.ErrorCode),
+      ErrorString(other.ErrorString),
+      Reserve(other.Reserve) {}
+
+SProvArrayVolumeInfo::SProvArrayVolumeInfo(const MM_SProvArrayVolumeInfo& wire) { *this = wire; }
+SProvArrayVolumeInfo::~SProvArrayVolumeInfo() = default;
+
+SProvArrayVolumeInfo& SProvArrayVolumeInfo::operator=(const SProvArrayVolumeInfo& other) {
+    if (this == &other) return *this;
+    init();
+    LUNList = other.LUNList;
+    Number1 = other.Number1;
+    Number2 = other.Number2;
+    Number3 = other.Number3;
+    Number4 = other.Number4;
+    Number5 = other.Number5;
+    Status = other.Status;
+    ErrorCode = other.ErrorCode;
+    ErrorString = other.ErrorString;
+    Reserve = other.Reserve;
+    return *this;
+}
+
+SProvArrayVolumeInfo& SProvArrayVolumeInfo::operator=(const MM_SProvArrayVolumeInfo& wire) {
+    init();
+    readList(LUNList, wire.LUNListCount, wire.LUNList);
+    Number1 = wire.Number1;
+    Number2 = wire.Number2;
+    Number3 = wire.Number3;
+    Number4 = wire.Number4;
+    Number5 = wire.Number5;
+    Status = wire.Status;
+    ErrorCode = wire.ErrorCode;
+    ErrorString = readString(wire.ErrorString);
+    Reserve = wire.Reserve;
+    return *this;
+}
+
+void SProvArrayVolumeInfo::init() {
+    LUNList.clear();
+    Number1 = 0;
+    Number2 = 0;
+    Number3 = 0;
+    Number4 = 0;
+    Number5 = 0;
+    resetStatusAndError();
+}
+
+int SProvArrayVolumeInfo::fillXDRStruct(MM_SProvArrayVolumeInfo& wire) const {
+    resetWire(wire);
+    if (fillList(LUNList, wire.LUNListCount, wire.LUNList) != 0) return -1;
+    wire.Number1 = Number1;
+    wire.Number2 = Number2;
+    wire.Number3 = Number3;
+    wire.Number4 = Number4;
+    wire.Number5 = Number5;
+    wire.Status = Status;
+    wire.ErrorCode = ErrorCode;
+    if (cpStr(wire.ErrorString, ErrorString) != 0) return -1;
+    if (Reserve.fillXDRStruct(wire.Reserve) != 0) return -1;
+    return 0;
+}
+
+void SProvArrayVolumeInfo::resetStatusAndError() {
+    Status = 0;
+    ErrorCode = 0;
+    ErrorString.clear();
+}
+
+void SProvArrayVolumeInfo::setErrorString(std::string text) {
+    applyErrorString(ErrorString, text, "SProvArrayVolumeInfo::setErrorString");
+}
+
+// ---------------------------------------------------------------------------
+// SProvStoragePoolInfo
+
+SProvStoragePoolInfo::SProvStoragePoolInfo() = default;
+
+// Cursors are never copied: a copy starts with them unset.
+SProvStoragePoolInfo::SProvStoragePoolInfo(const SProvStoragePoolInfo& other)
+    : ArrayVolumeList(other.ArrayVolumeList),
+      Number1(other.Number1),
+      Number2(other.Number2),
+      Number3(other.Number3),
+      Number4(other.Number4),
+      Status(other.Status),
+      ErrorCode(other.ErrorCode),
+      ErrorString(other.ErrorString),
+      Reserve(other.Reserve) {}
+
+SProvStoragePoolInfo::SProvStoragePoolInfo(const MM_SProvStoragePoolInfo& wire) { *this = wire; }
+SProvStoragePoolInfo::~SProvStoragePoolInfo() = default;
+
+SProvStoragePoolInfo& SProvStoragePoolInfo::operator=(const SProvStoragePoolInfo& other) {
+    if (this == &other) return *this;
+    init();
+    ArrayVolumeList = other.ArrayVolumeList;
+    Number1 = other.Number1;
+    Number2 = other.Number2;
+    Number3 = other.Number3;
+    Number4 = other.Number4;
+    Status = other.Status;
+    ErrorCode = other.ErrorCode;
+    ErrorString = other.ErrorString;
+    Reserve = other.Reserve;
+    return *this;
+}
+
+SProvStoragePoolInfo& SProvStoragePoolInfo::operator=(const MM_SProvStoragePoolInfo& wire) {
+    init();
+    readList(ArrayVolumeList, wire.ArrayVolumeListCount, wire.ArrayVolumeList);
+    Number1 = wire.Number1;
+    Number2 = wire.Number2;
+    Number3 = wire.Number3;
+    Number4 = wire.Number4;
+    Status = wire.Status;
+    ErrorCode = wire.ErrorCode;
+    ErrorString = readString(wire.ErrorString);
+    Reserve = wire.Reserve;
+    return *this;
+}
+
+void SProvStoragePoolInfo::init() {
+    ArrayVolumeList.clear();
+    Number1 = 0;
+    Number2 = 0;
+    Number3 = 0;
+    Number4 = 0;
+    resetStatusAndError();
+}
+
+int SProvStoragePoolInfo::fillXDRStruct(MM_SProvStoragePoolInfo& wire) const {
+    resetWire(wire);
+    if (fillList(ArrayVolumeList, wire.ArrayVolumeListCount, wire.ArrayVolumeList) != 0) return -1;
+    wire.Number1 = Number1;
+    wire.Number2 = Number2;
+    wire.Number3 = Number3;
+    wire.Number4 = Number4;
+    wire.Status = Status;
+    wire.ErrorCode = ErrorCode;
+    if (cpStr(wire.ErrorString, ErrorString) != 0) return -1;
+    if (Reserve.fillXDRStruct(wire.Reserve) != 0) return -1;
+    return 0;
+}
+
+void SProvStoragePoolInfo::resetStatusAndError() {
+    Status = 0;
+    ErrorCode = 0;
+    ErrorString.clear();
+}
+
+void SProvStoragePoolInfo::setErrorString(std::string text) {
+    applyErrorString(ErrorString, text, "SProvStoragePoolInfo::setErrorString");
+}
+
+// ---------------------------------------------------------------------------
+// SProvArrayInfo
+
+SProvArrayInfo::SProvArrayInfo() = default;
+
+// Cursors are never copied: a copy starts with them unset.
+SProvArrayInfo::SProvArrayInfo(const SProvArrayInfo& other)
+    : StoragePoolList(other.StoragePoolList),
+      Number1(other.Number1),
+      Number2(other.Number2),
+      Number3(other.Number3),
+      Status(other.Status),
+      ErrorCode(other.ErrorCode),
+      ErrorString(other.ErrorString),
+      Reserve(other.Reserve) {}
+
+SProvArrayInfo::SProvArrayInfo(const MM_SProvArrayInfo& wire) { *this = wire; }
+SProvArrayInfo::~SProvArrayInfo() = default;
+
+SProvArrayInfo& SProvArrayInfo::operator=(const SProvArrayInfo& other) {
+    if (this == &other) return *this;
+    init();
+    StoragePoolList = other.StoragePoolList;
+    Number1 = other.Number1;
+    Number2 = other.Number2;
+    Number3 = other.Number3;
+    Status = other.Status;
+    ErrorCode = other.ErrorCode;
+    ErrorString = other.ErrorString;
+    Reserve = other.Reserve;
+    return *this;
+}
+
+SProvArrayInfo& SProvArrayInfo::operator=(const MM_SProvArrayInfo& wire) {
+    init();
+    readList(StoragePoolList, wire.StoragePoolListCount, wire.StoragePoolList);
+    // The slot at byte 4 carries nothing for the records and is not read.
+    Number1 = wire.Number1;
+    Number2 = wire.Number2;
+    Number3 = wire.Number3;
+    Status = wire.Status;
+    ErrorCode = wire.ErrorCode;
+    ErrorString = readString(wire.ErrorString);
+    Reserve = wire.Reserve;
+    return *this;
+}
+
+void SProvArrayInfo::init() {
+    StoragePoolList.clear();
+    Number1 = 0;
+    Number2 = 0;
+    Number3 = 0;
+    resetStatusAndError();
+}
+
+int SProvArrayInfo::fillXDRStruct(MM_SProvArrayInfo& wire) const {
+    resetWire(wire);
+    if (fillList(StoragePoolList, wire.StoragePoolListCount, wire.StoragePoolList) != 0) return -1;
+    wire.Number1 = Number1;
+    wire.Number2 = Number2;
+    wire.Number3 = Number3;
+    wire.Status = Status;
+    wire.ErrorCode = ErrorCode;
+    if (cpStr(wire.ErrorString, ErrorString) != 0) return -1;
+    if (Reserve.fillXDRStruct(wire.Reserve) != 0) return -1;
+    return 0;
+}
+
+void SProvArrayInfo::resetStatusAndError() {
+    Status = 0;
+    ErrorCode = 0;
+    ErrorString.clear();
+}
+
+void SProvArrayInfo::setErrorString(std::string text) {
+    applyErrorString(ErrorString, text, "SProvArrayInfo::setErrorString");
+}
+
+// ---------------------------------------------------------------------------
+// SProvArrayFamilyInfo
+
+SProvArrayFamilyInfo::SProvArrayFamilyInfo() = default;
+
+// Cursors are never copied: a copy starts with them unset.
+SProvArrayFamilyInfo::SProvArrayFamilyInfo(const SProvArrayFamilyInfo& other)
+    : ArrayList(other.ArrayList),
+      Number1(other.Number1),
+      Text1(other.Text1),
+      Text2(other.Text2),
+      Number2(other.Number2),
+      Number3(other.Number3),
+      Number4(other.Number4),
+      Status(other.Status),
+      ErrorCode(other.ErrorCode),
+      ErrorString(other.ErrorString),
+      Reserve(other.Reserve) {}
+
+SProvArrayFamilyInfo::SProvArrayFamilyInfo(const MM_SProvArrayFamilyInfo& wire) { *this = wire; }
+SProvArrayFamilyInfo::~SProvArrayFamilyInfo() = default;
+
+SProvArrayFamilyInfo& SProvArrayFamilyInfo::operator=(const SProvArrayFamilyInfo& other) {
+    if (this == &other) return *this;
+    init();
+    ArrayList = other.ArrayList;
+    Number1 = other.Number1;
+    Text1 = other.Text1;
+    Text2 = other.Text2;
+    Number2 = other.Number2;
+    Number3 = other.Number3;
+    Number4 = other.Number4;
+    Status = other.Status;
+    ErrorCode = other.ErrorCode;
+    ErrorString = other.ErrorString;
+    Reserve = other.Reserve;
+    return *this;
+}
+
+SProvArrayFamilyInfo& SProvArrayFamilyInfo::operator=(const MM_SProvArrayFamilyInfo& wire) {
+    init();
+    readList(ArrayList, wire.ArrayListCount, wire.ArrayList);
+    Number1 = wire.Number1;
+    Text1 = readString(wire.Text1);
+    Text2 = readString(wire.Text2);
+    Number2 = wire.Number2;
+    Number3 = wire.Number3;
+    Number4 = wire.Number4;
+    Status = wire.Status;
+    ErrorCode = wire.ErrorCode;
+    ErrorString = readString(wire.ErrorString);
+    Reserve = wire.Reserve;
+    return *this;
+}
+
+void SProvArrayFamilyInfo::init() {
+    ArrayList.clear();
+    Number1 = 0;
+    Text1.clear();
+    Text2.clear();
+    Number2 = 0;
+    Number3 = 0;
+    Number4 = 0;
+    resetStatusAndError();
+}
+
+int SProvArrayFamilyInfo::fillXDRStruct(MM_SProvArrayFamilyInfo& wire) const {
+    resetWire(wire);
+    if (fillList(ArrayList, wire.ArrayListCount, wire.ArrayList) != 0) return -1;
+    wire.Number1 = Number1;
+    wire.Number2 = Number2;
+    wire.Number3 = Number3;
+    wire.Number4 = Number4;
+    wire.Status = Status;
+    wire.ErrorCode = ErrorCode;
+    if (cpStr(wire.Text1, Text1) != 0) return -1;
+    if (cpStr(wire.Text2, Text2) != 0) return -1;
+    if (cpStr(wire.ErrorString, ErrorString) != 0) return -1;
+    if (Reserve.fillXDRStruct(wire.Reserve) != 0) return -1;
+    return 0;
+}
+
+void SProvArrayFamilyInfo::resetStatusAndError() {
+    Status = 0;
+    ErrorCode = 0;
+    ErrorString.clear();
+}
+
+void SProvArrayFamilyInfo::setErrorString(std::string text) {
+    applyErrorString(ErrorString, text, "SProvArrayFamilyInfo::setErrorString");
+}
