@@ -1,0 +1,541 @@
+#include "snapmodel/sm/SMSnapInfo.h"
+
+#include <cstring>
+
+#include "snapmodel/core/StringHelpers.h"
+#include "snapmodel/platform/EvDebug.h"
+#include "snapmodel/sm/MMMsgSnapWrapper.h"
+#include "sm/SMText.h"
+
+namespace {
+
+constexpr std::size_t kMaxErrorString = 65535;
+constexpr uint64_t kLow31 = 0x7FFFFFFFull;
+
+inline uint32_t bits(int32_t v) { return static_cast<uint32_t>(v); }
+inline int32_t low32(uint64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+inline int32_t low32(int64_t v) { return low32(static_cast<uint64_t>(v)); }
+inline int32_t slot(uint32_t v) { return static_cast<int32_t>(v); }
+
+// Fields the two wire forms share, read in structure order.  The flag word,
+// DeviceEntryType and the fields only the second form has are the caller's.
+template <class Wire>
+void readHead(KPSnapInfo& s, const Wire& w) {
+    s.setSnapId(w.SMSnapId);
+    s.setEngineId(bits(w.SnapShotEngineId));
+    s.setOriginalEngineId(bits(w.OriginalSnapEngineId));
+    s.setArrayNum(w.ControlHostId);
+    const int64_t groupId = w.GroupId;
+    s.setGroupId(groupId);
+    s.setSnapType(w.SnapType);
+}
+
+template <class Wire>
+void readMiddle(KPSnapInfo& s, const Wire& w) {
+    s.setPruneFlags(bits(w.PruneFlags));
+    s.setSnapStatus(bits(w.SnapStatus));
+    s.setSnapStatusUpdateTime(bits(w.SnapStatusUpdateTime));
+    s.setCreationTime(bits(w.CreationTime));
+    const uint64_t retryCount = static_cast<uint64_t>(static_cast<int64_t>(w.RetryCount));
+    s.setRetryCount(retryCount);
+}
+
+template <class Wire>
+void readStrings(KPSnapInfo& s, const Wire& w) {
+    s.setConnectionType(bits(w.ConnectionType));
+    if (w.SnapSourceDevice != nullptr) s.setSnapSourceDevice(w.SnapSourceDevice);
+    if (w.SnapDevice != nullptr) s.setSnapDevice(w.SnapDevice);
+    if (w.ShadowCopyId != nullptr) s.setShadowCopyId(w.ShadowCopyId);
+    if (w.UniqueIdentifier != nullptr) s.setUniqueIdentifier(w.UniqueIdentifier);
+    if (w.SourceIdentifier != nullptr) s.setSourceIdentifier(w.SourceIdentifier);
+    if (w.TargetIdentifier != nullptr) s.setTargetIdentifier(w.TargetIdentifier);
+}
+
+template <class Wire>
+void readTail(KPSnapInfo& s, const Wire& w) {
+    const uint64_t aged = static_cast<uint64_t>(static_cast<int64_t>(w.SnapAged));
+    s.setSnapAged(aged);
+    s.setDbOpMode(bits(w.DbOpMode));
+    s.setUnmapMode(bits(w.UnmapMode));
+    s.setStatusCode(bits(w.Status));
+    s.setErrorCode(w.ErrorCode);
+    if (w.ErrorString != nullptr) s.setErrorString(w.ErrorString);
+    s.setReserveField1(w.ReserveField1);
+    s.setReserveField2(w.ReserveField2);
+    s.setReserveField3(w.ReserveField3);
+    s.setReserveField4(w.ReserveField4);
+    if (w.ReserveFieldStr != nullptr) s.setReserveFieldStr(w.ReserveFieldStr);
+}
+
+template <class Wire>
+void writeHead(const KPSnapInfo& s, Wire& w) {
+    w.SMSnapId = s.getSnapId();
+    w.SnapShotEngineId = slot(s.getEngineId());
+    w.OriginalSnapEngineId = slot(s.getOriginalEngineId());
+    w.ControlHostId = s.getArrayNum();
+    w.GroupId = low32(static_cast<int64_t>(s.getGroupId()));
+    w.SnapType = s.getSnapType();
+}
+
+template <class Wire>
+void writeMiddle(KPSnapInfo& s, Wire& w) {
+    w.PruneFlags = slot(s.getPruneFlags());
+    w.SnapStatus = slot(s.getSnapStatus());
+    w.SnapStatusUpdateTime = slot(s.getSnapStatusUpdateTime());
+    w.CreationTime = slot(s.getCreationTime());
+    w.RetryCount = low32(static_cast<uint64_t>(s.getRetryCount()));
+}
+
+// The six device strings; false when one cannot be copied.
+template <class Wire>
+bool writeStrings(const KPSnapInfo& s, Wire& w) {
+    w.ConnectionType = slot(s.getConnectionType());
+    return cpStr(w.SnapSourceDevice, s.getSnapSourceDevice()) == 0 &&
+           cpStr(w.SnapDevice, s.getSnapDevice()) == 0 &&
+           cpStr(w.ShadowCopyId, s.getShadowCopyId()) == 0 &&
+           cpStr(w.UniqueIdentifier, s.getUniqueIdentifier()) == 0 &&
+           cpStr(w.SourceIdentifier, s.getSourceIdentifier()) == 0 &&
+           cpStr(w.TargetIdentifier, s.getTargetIdentifier()) == 0;
+}
+
+template <class Wire>
+int writeTail(const KPSnapInfo& s, Wire& w) {
+    w.SnapAged = low32(static_cast<uint64_t>(s.getSnapAged()));
+    w.DbOpMode = slot(s.getDbOpMode());
+    w.UnmapMode = slot(s.getUnmapMode());
+    w.Status = slot(s.getStatusCode());
+    w.ErrorCode = s.getErrorCode();
+    if (cpStr(w.ErrorString, s.getErrorString()) != 0) return -1;
+    w.ReserveField1 = s.getReserveField1();
+    w.ReserveField2 = s.getReserveField2();
+    w.ReserveField3 = s.getReserveField3();
+    w.ReserveField4 = s.getReserveField4();
+    if (cpStr(w.ReserveFieldStr, s.getReserveFieldStr()) != 0) return -1;
+    return 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- holder
+
+SMSnapInfoDS::SMSnapInfoDS() : Snap(nullptr) { init(); }
+
+SMSnapInfoDS::SMSnapInfoDS(const SMSnapInfoDS& other) : Snap(nullptr) {
+    init();
+    copy(other);
+}
+
+SMSnapInfoDS& SMSnapInfoDS::operator=(const SMSnapInfoDS& other) {
+    if (this != &other) {
+        init();
+        copy(other);
+    }
+    return *this;
+}
+
+SMSnapInfoDS::~SMSnapInfoDS() {
+    delete Snap;
+    Snap = nullptr;
+}
+
+void SMSnapInfoDS::init() {
+    if (Snap != nullptr)
+        Snap->init(false, 0);
+    else
+        Snap = new KPSnapInfo();
+}
+
+void SMSnapInfoDS::copy(const SMSnapInfoDS& other) {
+    // Copying onto itself must keep the values, so it is not re-initialised.
+    if (this == &other) return;
+    init();
+    if (other.Snap != nullptr) Snap->copy(*other.Snap, 0);
+}
+
+// ---------------------------------------------------------------- life cycle
+
+SMSnapInfo::SMSnapInfo() : m_pDS(nullptr) { init(); }
+
+SMSnapInfo::SMSnapInfo(const SMSnapInfo& other) : m_pDS(nullptr) {
+    init();
+    if (other.m_pDS != nullptr) m_pDS->copy(*other.m_pDS);
+}
+
+SMSnapInfo::SMSnapInfo(const MM_SMSnapInfo& wire) : m_pDS(nullptr) {
+    init();
+    applyWire(wire);
+}
+
+SMSnapInfo::SMSnapInfo(const MM_SMSnapInfo2& wire) : m_pDS(nullptr) {
+    init();
+    applyWire(wire);
+}
+
+SMSnapInfo::~SMSnapInfo() { deinit(); }
+
+SMSnapInfo& SMSnapInfo::operator=(const SMSnapInfo& other) {
+    if (this == &other) return *this;
+    if (m_pDS == nullptr) init();
+    if (other.m_pDS != nullptr)
+        m_pDS->copy(*other.m_pDS);
+    else
+        m_pDS->init();
+    return *this;
+}
+
+SMSnapInfo& SMSnapInfo::operator=(const MM_SMSnapInfo& wire) {
+    init();
+    applyWire(wire);
+    return *this;
+}
+
+SMSnapInfo& SMSnapInfo::operator=(const MM_SMSnapInfo2& wire) {
+    init();
+    applyWire(wire);
+    return *this;
+}
+
+void SMSnapInfo::init() {
+    if (m_pDS == nullptr) {
+        m_pDS = new SMSnapInfoDS();
+        return;
+    }
+    m_pDS->init();
+}
+
+void SMSnapInfo::deinit() {
+    delete m_pDS;
+    m_pDS = nullptr;
+}
+
+void SMSnapInfo::reset() { init(); }
+
+// ---------------------------------------------------------------- wire forms
+
+void SMSnapInfo::applyWire(const MM_SMSnapInfo& w) {
+    KPSnapInfo& s = *m_pDS->Snap;
+    readHead(s, w);
+    // Bits 31 to 62 of the flag word travel in the DeviceEntryType slot.
+    const uint64_t flags = static_cast<uint64_t>(static_cast<int64_t>(w.SnapFlags)) |
+                           (static_cast<uint64_t>(static_cast<int64_t>(w.DeviceEntryType)) << 31);
+    s.setSnapFlags(flags);
+    readMiddle(s, w);
+    s.setDeviceEntryType(0u);
+    readStrings(s, w);
+    readTail(s, w);
+}
+
+void SMSnapInfo::applyWire(const MM_SMSnapInfo2& w) {
+    KPSnapInfo& s = *m_pDS->Snap;
+    readHead(s, w);
+    const uint64_t flags = static_cast<uint64_t>(static_cast<int64_t>(w.SnapFlags));
+    s.setSnapFlags(flags);
+    readMiddle(s, w);
+    s.setDeviceEntryType(bits(w.DeviceEntryType));
+    readStrings(s, w);
+    s.setArrayVolumeId(w.ArrayVolumeId);
+    s.setLunId(w.LunId);
+    const uint64_t used = static_cast<uint64_t>(w.UsedSpaceBytes);
+    s.setUsedSpaceBytes(used);
+    readTail(s, w);
+}
+
+int SMSnapInfo::fillXDRStruct(MM_SMSnapInfo& w) {
+    MMMsgSnapWrapper::freeXDRStruct(w);
+    std::memset(&w, 0, sizeof(w));
+    KPSnapInfo& s = *m_pDS->Snap;
+    const uint64_t flags = s.getSnapFlags();
+    writeHead(s, w);
+    w.SnapFlags = static_cast<int32_t>(flags & kLow31);
+    writeMiddle(s, w);
+    w.DeviceEntryType = low32(flags >> 31);
+    if (!writeStrings(s, w)) return -1;
+    return writeTail(s, w);
+}
+
+int SMSnapInfo::fillXDRStruct(MM_SMSnapInfo2& w) {
+    MMMsgSnapWrapper::freeXDRStruct(w);
+    std::memset(&w, 0, sizeof(w));
+    KPSnapInfo& s = *m_pDS->Snap;
+    writeHead(s, w);
+    w.SnapFlags = low32(static_cast<uint64_t>(s.getSnapFlags()));
+    writeMiddle(s, w);
+    w.DeviceEntryType = slot(s.getDeviceEntryType());
+    if (!writeStrings(s, w)) return -1;
+    w.ArrayVolumeId = s.getArrayVolumeId();
+    w.LunId = s.getLunId();
+    w.UsedSpaceBytes = static_cast<int64_t>(s.getUsedSpaceBytes());
+    return writeTail(s, w);
+}
+
+// ---------------------------------------------------------------- text forms
+
+void SMSnapInfo::dump(std::string& text) {
+    using snapmodel::smtext::appendf;
+    const KPSnapInfo& s = *m_pDS->Snap;
+    text = "Dump of SMSnapInfo\n";
+    appendf(text,
+            "SMSnapId-[%d] SnapShotEngineId-[%d] OriginalSnapEngineId-[%d] ControlHostId-[%d] "
+            "OriginalControlHostId-[%d] GroupId-[%lld] SnapType-[%d] SnapFlags-[0x%llX] "
+            "PruneFlags-[%d] SnapStatus-[%d] SnapStatusUpdateTime-[%d] CreationTime-[%d] "
+            "RetryCount-[%llu] DeviceEntryType-[%d] ConnectionType-[%d] SnapSourceDevice-[",
+            s.getSnapId(), static_cast<int>(s.getEngineId()),
+            static_cast<int>(s.getOriginalEngineId()), s.getArrayNum(), s.getReserveField2(),
+            static_cast<long long>(s.getGroupId()), s.getSnapType(),
+            static_cast<unsigned long long>(s.getSnapFlags()), static_cast<int>(s.getPruneFlags()),
+            static_cast<int>(s.getSnapStatus()), static_cast<int>(s.getSnapStatusUpdateTime()),
+            static_cast<int>(s.getCreationTime()),
+            static_cast<unsigned long long>(s.getRetryCount()),
+            static_cast<int>(s.getDeviceEntryType()), static_cast<int>(s.getConnectionType()));
+    text += s.getSnapSourceDevice();
+    text += "] SnapDevice-[";
+    text += s.getSnapDevice();
+    text += "] ShadowCopyId-[";
+    text += s.getShadowCopyId();
+    text += "] UniqueIdentifier-[";
+    text += s.getUniqueIdentifier();
+    text += "] SourceIdentifier-[";
+    text += s.getSourceIdentifier();
+    text += "] TargetIdentifier-[";
+    text += s.getTargetIdentifier();
+    appendf(text,
+            "] SnapAged-[%llu] DbOpMode-[%d] UnmapMode-[%d] Status-[%d] ErrorCode-[%d] "
+            "ErrorString-[",
+            static_cast<unsigned long long>(s.getSnapAged()), static_cast<int>(s.getDbOpMode()),
+            static_cast<int>(s.getUnmapMode()), static_cast<int>(s.getStatusCode()),
+            s.getErrorCode());
+    text += s.getErrorString();
+    appendf(text, "] ReserveField1-[%d] ReserveField2-[%d] ReserveField3-[%d] ReserveField4-[%d] ",
+            s.getReserveField1(), s.getReserveField2(), s.getReserveField3(),
+            s.getReserveField4());
+    text += "ReserveFieldStr-[";
+    text += s.getReserveFieldStr();
+    text += "]\n\n";
+}
+
+void SMSnapInfo::dump(bool enabled) {
+    if (!enabled) return;
+    std::string text;
+    dump(text);
+    EvDebug log;
+    log.DebugLvl("SMSnapInfo", 0, "%s", text.c_str());
+}
+
+void SMSnapInfo::xize(std::string& text) {
+    using snapmodel::smtext::appendElement;
+    using snapmodel::smtext::appendf;
+    std::string x = "<SMSnapInfo>";
+    appendElement(x, "SMSnapId", getSMSnapId());
+    appendElement(x, "SnapShotEngineId", getSnapShotEngineId());
+    appendElement(x, "OriginalSnapEngineId", getOriginalSnapEngineId());
+    appendElement(x, "ControlHostId", getControlHostId());
+    appendElement(x, "OriginalControlHostId", getOriginalControlHostId());
+    appendElement(x, "GroupId", getGroupId());
+    appendElement(x, "SnapType", getSnapType());
+    appendElement(x, "SnapFlags", getSnapFlags());
+    appendElement(x, "PruneFlags", getPruneFlags());
+    appendElement(x, "SnapStatus", getSnapStatus());
+    appendElement(x, "SnapStatusUpdateTime", getSnapStatusUpdateTime());
+    appendElement(x, "CreationTime", getCreationTime());
+    appendElement(x, "RetryCount", getRetryCount());
+    appendElement(x, "DeviceEntryType", getDeviceEntryType());
+    appendElement(x, "ConnectionType", getConnectionType());
+    appendElement(x, "SnapSourceDevice", getSnapSourceDevice());
+    appendElement(x, "SnapDevice", getSnapDevice());
+    appendElement(x, "ShadowCopyId", getShadowCopyId());
+    appendElement(x, "UniqueIdentifier", getUniqueIdentifier());
+    appendElement(x, "SourceIdentifier", getSourceIdentifier());
+    appendElement(x, "TargetIdentifier", getTargetIdentifier());
+    appendElement(x, "ArrayVolumeId", getArrayVolumeId());
+    appendElement(x, "LunId", getLunId());
+    appendf(x, "<UsedSpaceBytes>%llu</UsedSpaceBytes>",
+            static_cast<unsigned long long>(getUsedSpaceBytes()));
+    appendElement(x, "SnapAged", getSnapAged());
+    appendElement(x, "DbOpMode", getDbOpMode());
+    appendElement(x, "UnmapMode", getUnmapMode());
+    appendElement(x, "Status", getStatus());
+    appendElement(x, "ErrorCode", getErrorCode());
+    appendElement(x, "ErrorString", getErrorString());
+    appendElement(x, "ReserveField1", getReserveField1());
+    appendElement(x, "ReserveField2", getReserveField2());
+    appendElement(x, "ReserveField3", getReserveField3());
+    appendElement(x, "ReserveField4", getReserveField4());
+    appendElement(x, "ReserveFieldStr", getReserveFieldStr());
+    x += "</SMSnapInfo>";
+    text = x;
+}
+
+void SMSnapInfo::resetStatusAndError() {
+    KPSnapInfo& s = *m_pDS->Snap;
+    s.setStatusCode(0u);
+    s.setErrorCode(0);
+    s.setErrorString(std::string());
+}
+
+// ---------------------------------------------------------------- accessors
+
+#define SM_SNAP (*m_pDS->Snap)
+#define SM_U32_ACCESSORS(SmName, CoreName)                                                       \
+    int SMSnapInfo::get##SmName() const { return static_cast<int>(SM_SNAP.get##CoreName()); }     \
+    void SMSnapInfo::set##SmName(int value) {                                                    \
+        const uint32_t stored = static_cast<uint32_t>(value);                                    \
+        SM_SNAP.set##CoreName(stored);                                                           \
+    }
+#define SM_I32_ACCESSORS(SmName, CoreName)                                  \
+    int SMSnapInfo::get##SmName() const { return SM_SNAP.get##CoreName(); } \
+    void SMSnapInfo::set##SmName(int value) {                              \
+        const int32_t stored = value;                                       \
+        SM_SNAP.set##CoreName(stored);                                      \
+    }
+// 64-bit core values shown as int: low 32 bits out, sign-extended in.
+#define SM_W64_ACCESSORS(SmName, CoreName, CoreType)                                          \
+    int SMSnapInfo::get##SmName() const {                                                     \
+        return low32(static_cast<uint64_t>(SM_SNAP.get##CoreName()));                         \
+    }                                                                                         \
+    void SMSnapInfo::set##SmName(int value) {                                                 \
+        const CoreType stored = static_cast<CoreType>(static_cast<int64_t>(value));           \
+        SM_SNAP.set##CoreName(stored);                                                        \
+    }
+#define SM_STR_ACCESSORS(SmName, CoreName)                                           \
+    std::string SMSnapInfo::get##SmName() const { return SM_SNAP.get##CoreName(); }  \
+    void SMSnapInfo::set##SmName(std::string value) { SM_SNAP.set##CoreName(value); }
+#define SM_CSTR_ACCESSORS(SmName, CoreName)                                                 \
+    std::string SMSnapInfo::get##SmName() const { return SM_SNAP.get##CoreName(); }         \
+    void SMSnapInfo::set##SmName(const std::string& value) { SM_SNAP.set##CoreName(value); }
+
+SM_I32_ACCESSORS(SMSnapId, SnapId)
+SM_U32_ACCESSORS(SnapShotEngineId, EngineId)
+SM_U32_ACCESSORS(OriginalSnapEngineId, OriginalEngineId)
+SM_I32_ACCESSORS(ControlHostId, ArrayNum)
+SM_I32_ACCESSORS(OriginalControlHostId, ReserveField2)
+SM_W64_ACCESSORS(GroupId, GroupId, int64_t)
+SM_I32_ACCESSORS(SnapType, SnapType)
+SM_U32_ACCESSORS(PruneFlags, PruneFlags)
+SM_U32_ACCESSORS(SnapStatus, SnapStatus)
+SM_U32_ACCESSORS(SnapStatusUpdateTime, SnapStatusUpdateTime)
+SM_U32_ACCESSORS(CreationTime, CreationTime)
+// RetryCount and SnapReplicationStatus are one value: the record's
+// ReplicationStatus.
+SM_W64_ACCESSORS(RetryCount, RetryCount, uint64_t)
+SM_W64_ACCESSORS(SnapReplicationStatus, RetryCount, uint64_t)
+SM_U32_ACCESSORS(DeviceEntryType, DeviceEntryType)
+SM_U32_ACCESSORS(ConnectionType, ConnectionType)
+SM_STR_ACCESSORS(SnapSourceDevice, SnapSourceDevice)
+SM_STR_ACCESSORS(SnapDevice, SnapDevice)
+SM_STR_ACCESSORS(ShadowCopyId, ShadowCopyId)
+SM_STR_ACCESSORS(UniqueIdentifier, UniqueIdentifier)
+SM_STR_ACCESSORS(SourceIdentifier, SourceIdentifier)
+SM_STR_ACCESSORS(TargetIdentifier, TargetIdentifier)
+SM_I32_ACCESSORS(ArrayVolumeId, ArrayVolumeId)
+SM_I32_ACCESSORS(LunId, LunId)
+SM_W64_ACCESSORS(SnapAged, SnapAged, uint64_t)
+SM_U32_ACCESSORS(UnmapMode, UnmapMode)
+SM_U32_ACCESSORS(Status, StatusCode)
+SM_I32_ACCESSORS(ErrorCode, ErrorCode)
+SM_I32_ACCESSORS(ReserveField1, ReserveField1)
+SM_I32_ACCESSORS(ReserveField2, ReserveField2)
+SM_I32_ACCESSORS(ReserveField3, ReserveField3)
+SM_I32_ACCESSORS(ReserveField4, ReserveField4)
+SM_STR_ACCESSORS(ReserveFieldStr, ReserveFieldStr)
+SM_CSTR_ACCESSORS(BackendArrayName, BackendArrayName)
+SM_CSTR_ACCESSORS(Array, Array)
+SM_CSTR_ACCESSORS(Lun, Lun)
+SM_CSTR_ACCESSORS(Volume, Volume)
+SM_CSTR_ACCESSORS(Vendor, Vendor)
+SM_CSTR_ACCESSORS(Product, Product)
+SM_CSTR_ACCESSORS(DevId, DevId)
+
+int SMSnapInfo::getSnapFlags() const {
+    return static_cast<int>(SM_SNAP.getSnapFlags() & kLow31);
+}
+
+void SMSnapInfo::setSnapFlags(int value) {
+    if (value < 0) return;
+    const uint64_t flags = (SM_SNAP.getSnapFlags() & ~kLow31) | static_cast<uint64_t>(value);
+    SM_SNAP.setSnapFlags(flags);
+}
+
+int64_t SMSnapInfo::getSnapFlagsEx() const { return static_cast<int64_t>(SM_SNAP.getSnapFlags()); }
+
+void SMSnapInfo::setSnapFlagsEx(const int64_t& value) {
+    const uint64_t flags = static_cast<uint64_t>(value);
+    SM_SNAP.setSnapFlags(flags);
+}
+
+int SMSnapInfo::getMountSnapId() { return getRetryCount(); }
+
+int SMSnapInfo::getSMMountSnapId() const {
+    const int id = SM_SNAP.getReserveField3();
+    return id > 0 ? id : 0;
+}
+
+int64_t SMSnapInfo::getUsedSpaceBytes() const {
+    return static_cast<int64_t>(SM_SNAP.getUsedSpaceBytes());
+}
+
+void SMSnapInfo::setUsedSpaceBytes(int64_t value) {
+    const uint64_t used = static_cast<uint64_t>(value);
+    SM_SNAP.setUsedSpaceBytes(used);
+}
+
+int SMSnapInfo::getDbOpMode() const { return static_cast<int>(SM_SNAP.getDbOpMode()); }
+
+void SMSnapInfo::setDbOpMode(MMSMDbOpMode value) {
+    const uint32_t mode = static_cast<uint32_t>(value);
+    SM_SNAP.setDbOpMode(mode);
+}
+
+std::string SMSnapInfo::getErrorString() const { return SM_SNAP.getErrorString(); }
+
+void SMSnapInfo::setErrorString(std::string value) {
+    if (value.size() > kMaxErrorString) value.resize(kMaxErrorString);
+    SM_SNAP.setErrorString(value);
+}
+
+int SMSnapInfo::getSnapDevStatus() const { return SM_SNAP.getSnapDevStatus(); }
+void SMSnapInfo::setSnapDevStatus(int value) { SM_SNAP.setSnapDevStatus(value); }
+
+// ---------------------------------------------------------------- inquiry pages
+
+void SMSnapInfo::newInquiry(const unsigned char& pageCode) { SM_SNAP.newInquiry(pageCode); }
+
+void SMSnapInfo::setInquiry(const unsigned char& pageCode, const unsigned char* data,
+                            unsigned int length) {
+    // The page buffer holds 256 bytes, and a missing buffer has nothing to
+    // store.
+    if (data == nullptr) return;
+    if (length > snapmodel::kInquiryResponseSize) length = snapmodel::kInquiryResponseSize;
+    SM_SNAP.setInquiry(pageCode, data, length);
+}
+
+unsigned char* SMSnapInfo::getResponse(const unsigned char& pageCode) {
+    return SM_SNAP.getResponse(pageCode);
+}
+
+void SMSnapInfo::setInquiryList(const std::vector<QDSCSIInquiry>& pages) {
+    SM_SNAP.setInquiryList(pages);
+}
+
+void SMSnapInfo::getInquiryList(std::vector<QDSCSIInquiry>& pages) const {
+    SM_SNAP.getInquiryList(pages);
+}
+
+SMSnapInfo::InquiryIterator SMSnapInfo::inquiryListBegin() { return SM_SNAP.inquiryListBegin(); }
+SMSnapInfo::InquiryIterator SMSnapInfo::inquiryListEnd() { return SM_SNAP.inquiryListEnd(); }
+
+SMSnapInfo::InquiryConstIterator SMSnapInfo::inquiryListBegin() const {
+    const KPSnapInfo& s = SM_SNAP;
+    return s.inquiryListBegin();
+}
+
+SMSnapInfo::InquiryConstIterator SMSnapInfo::inquiryListEnd() const {
+    const KPSnapInfo& s = SM_SNAP;
+    return s.inquiryListEnd();
+}
+
+#undef SM_CSTR_ACCESSORS
+#undef SM_STR_ACCESSORS
+#undef SM_W64_ACCESSORS
+#undef SM_I32_ACCESSORS
+#undef SM_U32_ACCESSORS
+#undef SM_SNAP

@@ -1,0 +1,493 @@
+#include "snapmodel/sm/SMVolumeInfo.h"
+
+#include <cstring>
+
+#include "snapmodel/core/StringHelpers.h"
+#include "snapmodel/platform/EvDebug.h"
+#include "snapmodel/sm/MMMsgSnapWrapper.h"
+#include "sm/SMText.h"
+
+namespace {
+
+constexpr std::size_t kMaxErrorString = 65535;
+constexpr uint64_t kLow31 = 0x7FFFFFFFull;
+
+// A 32-bit wire slot read into an unsigned 32-bit core field, bit for bit.
+inline uint32_t bits(int32_t v) { return static_cast<uint32_t>(v); }
+// A signed 64-bit core id read from its 32-bit slot.
+inline int64_t widen(int32_t v) { return static_cast<int64_t>(v); }
+// The low 32 bits of a 64-bit value, as the signed slot carries them.
+inline int32_t low32(uint64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+inline int32_t low32(int64_t v) { return low32(static_cast<uint64_t>(v)); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- holder
+
+SMVolumeInfoDS::SMVolumeInfoDS() : Volume(nullptr) { init(); }
+
+SMVolumeInfoDS::SMVolumeInfoDS(const SMVolumeInfoDS& other) : Volume(nullptr) {
+    init();
+    copy(other);
+}
+
+SMVolumeInfoDS& SMVolumeInfoDS::operator=(const SMVolumeInfoDS& other) {
+    if (this != &other) {
+        init();
+        copy(other);
+    }
+    return *this;
+}
+
+SMVolumeInfoDS::~SMVolumeInfoDS() {
+    delete Volume;
+    Volume = nullptr;
+}
+
+void SMVolumeInfoDS::init() {
+    if (Volume != nullptr)
+        Volume->init(false, 0);
+    else
+        Volume = new KPVolumeInfo();
+}
+
+void SMVolumeInfoDS::copy(const SMVolumeInfoDS& other) {
+    // Copying onto itself must keep the values, so it is not re-initialised.
+    if (this == &other) return;
+    init();
+    if (other.Volume != nullptr) Volume->copy(*other.Volume, 0);
+}
+
+// ---------------------------------------------------------------- life cycle
+
+SMVolumeInfo::SMVolumeInfo() : m_pDS(nullptr) { init(); }
+
+SMVolumeInfo::SMVolumeInfo(const SMVolumeInfo& other) : m_pDS(nullptr) {
+    init();
+    if (other.m_pDS != nullptr) m_pDS->copy(*other.m_pDS);
+}
+
+SMVolumeInfo::SMVolumeInfo(const MM_SMVolumeInfo& wire) : m_pDS(nullptr) {
+    init();
+    applyWire(wire);
+}
+
+SMVolumeInfo::~SMVolumeInfo() { deinit(); }
+
+SMVolumeInfo& SMVolumeInfo::operator=(const SMVolumeInfo& other) {
+    if (this == &other) return *this;
+    if (m_pDS == nullptr) init();
+    if (other.m_pDS != nullptr)
+        m_pDS->copy(*other.m_pDS);
+    else
+        m_pDS->init();
+    return *this;
+}
+
+SMVolumeInfo& SMVolumeInfo::operator=(const MM_SMVolumeInfo& wire) {
+    init();
+    applyWire(wire);
+    return *this;
+}
+
+void SMVolumeInfo::init() {
+    if (m_pDS == nullptr) {
+        m_pDS = new SMVolumeInfoDS();
+        return;  // a new holder is already initialised
+    }
+    m_pDS->init();
+}
+
+void SMVolumeInfo::deinit() {
+    delete m_pDS;
+    m_pDS = nullptr;
+}
+
+void SMVolumeInfo::reset() { init(); }
+
+// ---------------------------------------------------------------- wire form
+
+void SMVolumeInfo::applyWire(const MM_SMVolumeInfo& w) {
+    KPVolumeInfo& v = *m_pDS->Volume;
+    v.setVolumeId(w.SMVolumeId);
+    v.setSourceClientId(bits(w.SourceClientId));
+    v.setMountHostId(bits(w.MountHostId));
+    v.setVornelId(bits(w.VornelId));
+    v.setJobId(widen(w.JobId));
+    v.setArchFileId(widen(w.ArchFileId));
+    v.setCopyId(bits(w.CopyId));
+    v.setAppId(bits(w.AppId));
+    v.setAppTypeId(bits(w.AppTypeId));
+    v.setPruneFlags(bits(w.PruneFlags));
+    // Bits 31 to 62 of the flag word travel in the ReserveField4 slot.
+    const uint64_t flags = static_cast<uint64_t>(widen(w.VolumeFlags)) |
+                           (static_cast<uint64_t>(widen(w.ReserveField4)) << 31);
+    v.setVolumeFlags(flags);
+    v.setVolumeStatus(bits(w.VolumeStatus));
+    v.setVolumeStatusUpdateTime(bits(w.VolumeStatusUpdateTime));
+    v.setMountStatus(bits(w.MountStatus));
+    v.setMountStatusUpdateTime(bits(w.MountStatusUpdateTime));
+    v.setLogicalUnmountTime(bits(w.LogicalUnmountTime));
+    v.setCreationTime(bits(w.CreationTime));
+    v.setRetryCount(bits(w.RetryCount));
+    v.setUxDevMode(w.DevMode);
+    v.setUxUserId(w.UserId);
+    v.setUxGroupId(w.GroupId);
+    v.setSnapSource(bits(w.SnapSource));
+    v.setMountProxyId(bits(w.MountProxyId));
+    v.setRemoteOp(static_cast<MMSMRemoteOpType>(w.RemoteOp));
+    v.setRemoteOpStatus(static_cast<MMSMRemoteOpStatus>(w.RemoteOpStatus));
+    v.setVmHostId(bits(w.VmHostId));
+    v.setRecoveryPointId(widen(w.RecoveryPointId));
+    v.setOriginClientId(bits(w.OriginClientId));
+    const uint64_t mountPathFlag = w.MountPathFlag > 0 ? 1 : 0;
+    v.setMountPathFlag(mountPathFlag);
+    if (w.SourcePath != nullptr) v.setSourcePath(w.SourcePath);
+    if (w.MountPath != nullptr) v.setMountPath(w.MountPath);
+    if (w.SourceGUID != nullptr) v.setSourceGUID(w.SourceGUID);
+    if (w.MountGUID != nullptr) v.setMountGUID(w.MountGUID);
+    if (w.SourceDevice != nullptr) v.setSourceDevice(w.SourceDevice);
+    if (w.MountDevice != nullptr) v.setMountDevice(w.MountDevice);
+    if (w.MountOptions != nullptr) v.setMountOptions(w.MountOptions);
+    if (w.ShadowSetId != nullptr) v.setShadowSetId(w.ShadowSetId);
+    if (w.ShadowCopyId != nullptr) v.setShadowCopyId(w.ShadowCopyId);
+    if (w.RepBasePath != nullptr) v.setRepBasePath(w.RepBasePath);
+    if (w.RepRelativePath != nullptr) v.setRepRelativePath(w.RepRelativePath);
+    if (w.OriginSourcePath != nullptr) v.setOriginSourcePath(w.OriginSourcePath);
+    v.setIsValidArchFile(w.IsValidArchFile);
+    v.setIsReserved(w.IsReserved);
+    v.setOpCompleted(bits(w.OpCompleted));
+    v.setUnmountMode(bits(w.UnmountMode));
+    v.setDbOpMode(bits(w.DbOpMode));
+    if (w.RPMountPath != nullptr) v.setRPMountPath(w.RPMountPath);
+    if (w.UnmountedPath != nullptr) v.setUnmountedPath(w.UnmountedPath);
+    v.setStatusCode(bits(w.Status));
+    v.setErrorCode(w.ErrorCode);
+    if (w.ErrorString != nullptr) v.setErrorString(w.ErrorString);
+    v.setReserveField1(w.ReserveField1);
+    v.setReserveField2(w.ReserveField2);
+    v.setReserveField3(w.ReserveField3);
+    v.setReserveField4(0);
+    if (w.ReserveFieldStr != nullptr) v.setReserveFieldStr(w.ReserveFieldStr);
+}
+
+int SMVolumeInfo::fillXDRStruct(MM_SMVolumeInfo& w) {
+    MMMsgSnapWrapper::freeXDRStruct(w);
+    std::memset(&w, 0, sizeof(w));
+    const KPVolumeInfo& v = *m_pDS->Volume;
+    const uint64_t flags = v.getVolumeFlags();
+    w.SMVolumeId = v.getVolumeId();
+    w.SourceClientId = static_cast<int32_t>(v.getSourceClientId());
+    w.MountHostId = static_cast<int32_t>(v.getMountHostId());
+    w.VornelId = static_cast<int32_t>(v.getVornelId());
+    w.JobId = low32(v.getJobId());
+    w.ArchFileId = low32(v.getArchFileId());
+    w.CopyId = static_cast<int32_t>(v.getCopyId());
+    w.AppId = static_cast<int32_t>(v.getAppId());
+    w.AppTypeId = static_cast<int32_t>(v.getAppTypeId());
+    w.PruneFlags = static_cast<int32_t>(v.getPruneFlags());
+    w.VolumeFlags = static_cast<int32_t>(flags & kLow31);
+    w.ReserveField4 = low32(flags >> 31);
+    w.VolumeStatus = static_cast<int32_t>(v.getVolumeStatus());
+    w.VolumeStatusUpdateTime = static_cast<int32_t>(v.getVolumeStatusUpdateTime());
+    w.MountStatus = static_cast<int32_t>(v.getMountStatus());
+    w.MountStatusUpdateTime = static_cast<int32_t>(v.getMountStatusUpdateTime());
+    w.LogicalUnmountTime = static_cast<int32_t>(v.getLogicalUnmountTime());
+    w.CreationTime = static_cast<int32_t>(v.getCreationTime());
+    w.RetryCount = static_cast<int32_t>(v.getRetryCount());
+    w.DevMode = v.getUxDevMode();
+    w.UserId = v.getUxUserId();
+    w.GroupId = v.getUxGroupId();
+    w.SnapSource = static_cast<int32_t>(v.getSnapSource());
+    w.MountProxyId = static_cast<int32_t>(v.getMountProxyId());
+    w.RemoteOp = static_cast<int32_t>(v.getRemoteOp());
+    w.RemoteOpStatus = static_cast<int32_t>(v.getRemoteOpStatus());
+    w.VmHostId = static_cast<int32_t>(v.getVmHostId());
+    w.RecoveryPointId = low32(v.getRecoveryPointId());
+    w.OriginClientId = static_cast<int32_t>(v.getOriginClientId());
+    w.MountPathFlag = low32(static_cast<uint64_t>(v.getMountPathFlag()));
+    if (cpStr(w.SourcePath, v.getSourcePath()) != 0) return -1;
+    if (cpStr(w.MountPath, v.getMountPath()) != 0) return -1;
+    if (cpStr(w.SourceGUID, v.getSourceGUID()) != 0) return -1;
+    if (cpStr(w.MountGUID, v.getMountGUID()) != 0) return -1;
+    if (cpStr(w.SourceDevice, v.getSourceDevice()) != 0) return -1;
+    if (cpStr(w.MountDevice, v.getMountDevice()) != 0) return -1;
+    if (cpStr(w.MountOptions, v.getMountOptions()) != 0) return -1;
+    if (cpStr(w.ShadowSetId, v.getShadowSetId()) != 0) return -1;
+    if (cpStr(w.ShadowCopyId, v.getShadowCopyId()) != 0) return -1;
+    if (cpStr(w.RepBasePath, v.getRepBasePath()) != 0) return -1;
+    if (cpStr(w.RepRelativePath, v.getRepRelativePath()) != 0) return -1;
+    if (cpStr(w.OriginSourcePath, v.getOriginSourcePath()) != 0) return -1;
+    w.IsValidArchFile = v.getIsValidArchFile();
+    w.IsReserved = v.getIsReserved();
+    w.OpCompleted = static_cast<int32_t>(v.getOpCompleted());
+    w.UnmountMode = static_cast<int32_t>(v.getUnmountMode());
+    w.DbOpMode = static_cast<int32_t>(v.getDbOpMode());
+    if (cpStr(w.RPMountPath, v.getRPMountPath()) != 0) return -1;
+    if (cpStr(w.UnmountedPath, v.getUnmountedPath()) != 0) return -1;
+    w.Status = static_cast<int32_t>(v.getStatusCode());
+    w.ErrorCode = v.getErrorCode();
+    if (cpStr(w.ErrorString, v.getErrorString()) != 0) return -1;
+    w.ReserveField1 = v.getReserveField1();
+    w.ReserveField2 = v.getReserveField2();
+    w.ReserveField3 = v.getReserveField3();
+    if (cpStr(w.ReserveFieldStr, v.getReserveFieldStr()) != 0) return -1;
+    return 0;
+}
+
+// ---------------------------------------------------------------- dumps
+
+void SMVolumeInfo::dump(std::string& text) {
+    using snapmodel::smtext::appendf;
+    const KPVolumeInfo& v = *m_pDS->Volume;
+    text = "Dump of SMVolumeInfo\n";
+    appendf(text,
+            "SMVolumeId-[%d] SourceClientId-[%d] MountHostId-[%d] VornelId-[%d] JobId-[%lld] "
+            "ArchFileId-[%lld] CopyId-[%d] AppId-[%d] AppTypeId-[%d] PruneFlags-[%d] "
+            "VolumeFlags-[0x%llX] VolumeStatus-[%d] VolumeStatusUpdateTime-[%d] MountStatus-[%d] "
+            "MountStatusUpdateTime-[%d] LogicalUnmountTime-[%d] CreationTime-[%d] RetryCount-[%d] "
+            "DevMode-[%d] UserId-[%d] GroupId-[%d] SnapSource-[%d] MountProxyId-[%d] "
+            "RemoteOp-[%d] RemoteOpStatus-[%d] VmHostId-[%d] RecoveryPointId-[%lld] "
+            "OriginClientId-[%d] MountPathFlag-[0x%llX] SourcePath-[",
+            v.getVolumeId(), static_cast<int>(v.getSourceClientId()),
+            static_cast<int>(v.getMountHostId()), static_cast<int>(v.getVornelId()),
+            static_cast<long long>(v.getJobId()), static_cast<long long>(v.getArchFileId()),
+            static_cast<int>(v.getCopyId()), static_cast<int>(v.getAppId()),
+            static_cast<int>(v.getAppTypeId()), static_cast<int>(v.getPruneFlags()),
+            static_cast<unsigned long long>(v.getVolumeFlags()),
+            static_cast<int>(v.getVolumeStatus()), static_cast<int>(v.getVolumeStatusUpdateTime()),
+            static_cast<int>(v.getMountStatus()), static_cast<int>(v.getMountStatusUpdateTime()),
+            static_cast<int>(v.getLogicalUnmountTime()), static_cast<int>(v.getCreationTime()),
+            static_cast<int>(v.getRetryCount()), v.getUxDevMode(), v.getUxUserId(),
+            v.getUxGroupId(), static_cast<int>(v.getSnapSource()),
+            static_cast<int>(v.getMountProxyId()), static_cast<int>(v.getRemoteOp()),
+            static_cast<int>(v.getRemoteOpStatus()), static_cast<int>(v.getVmHostId()),
+            static_cast<long long>(v.getRecoveryPointId()), static_cast<int>(v.getOriginClientId()),
+            static_cast<unsigned long long>(v.getMountPathFlag()));
+    text += v.getSourcePath();
+    text += "] MountPath-[";
+    text += v.getMountPath();
+    text += "] SourceGUID-[";
+    text += v.getSourceGUID();
+    text += "] MountGUID-[";
+    text += v.getMountGUID();
+    text += "] SourceDevice-[";
+    text += v.getSourceDevice();
+    text += "] MountDevice-[";
+    text += v.getMountDevice();
+    text += "] MountOptions-[";
+    text += v.getMountOptions();
+    text += "] ShadowSetId-[";
+    text += v.getShadowSetId();
+    text += "] ShadowCopyId-[";
+    text += v.getShadowCopyId();
+    text += "] RepBasePath-[";
+    text += v.getRepBasePath();
+    text += "] RepRelativePath-[";
+    text += v.getRepRelativePath();
+    text += "] OriginSourcePath-[";
+    text += v.getOriginSourcePath();
+    text += "] RPMountPath-[";
+    text += v.getRPMountPath();
+    text += "] UnmountedPath-[";
+    text += v.getUnmountedPath();
+    appendf(text,
+            "] IsValidArchFile-[%d] IsReserved-[%d] OpCompleted-[%d] UnmountMode-[%d] "
+            "DbOpMode-[%d] OldSnapShotId-[%d] Status-[%d] ErrorCode-[%d] ErrorString-[",
+            v.getIsValidArchFile(), v.getIsReserved(), static_cast<int>(v.getOpCompleted()),
+            static_cast<int>(v.getUnmountMode()), static_cast<int>(v.getDbOpMode()),
+            static_cast<int>(v.getOldSnapShotId()), static_cast<int>(v.getStatusCode()),
+            v.getErrorCode());
+    text += v.getErrorString();
+    appendf(text, "] ReserveField1-[%d] ReserveField2-[%d] ReserveField3-[%d] ReserveField4-[%d] ",
+            v.getReserveField1(), v.getReserveField2(), v.getReserveField3(),
+            v.getReserveField4());
+    text += "ReserveFieldStr-[";
+    text += v.getReserveFieldStr();
+    text += "]\n\n";
+}
+
+void SMVolumeInfo::dump(bool enabled) {
+    if (!enabled) return;
+    std::string text;
+    dump(text);
+    EvDebug log;
+    log.DebugLvl("SMVolumeInfo", 0, "%s", text.c_str());
+}
+
+void SMVolumeInfo::resetStatusAndError() {
+    KPVolumeInfo& v = *m_pDS->Volume;
+    v.setStatusCode(0u);
+    v.setErrorCode(0);
+    v.setErrorString(std::string());
+}
+
+// ---------------------------------------------------------------- accessors
+
+#define SM_VOL (*m_pDS->Volume)
+#define SM_U32_ACCESSORS(SmName, CoreName)                                              \
+    int SMVolumeInfo::get##SmName() const { return static_cast<int>(SM_VOL.get##CoreName()); } \
+    void SMVolumeInfo::set##SmName(int value) { SM_VOL.set##CoreName(static_cast<uint32_t>(value)); }
+#define SM_I32_ACCESSORS(SmName, CoreName)                                 \
+    int SMVolumeInfo::get##SmName() const { return SM_VOL.get##CoreName(); } \
+    void SMVolumeInfo::set##SmName(int value) { SM_VOL.set##CoreName(static_cast<int32_t>(value)); }
+#define SM_I64_ACCESSORS(SmName, CoreName)                                               \
+    int SMVolumeInfo::get##SmName() const { return low32(SM_VOL.get##CoreName()); }      \
+    void SMVolumeInfo::set##SmName(int value) { SM_VOL.set##CoreName(static_cast<int64_t>(value)); }
+#define SM_STR_ACCESSORS(SmName, CoreName)                                         \
+    std::string SMVolumeInfo::get##SmName() const { return SM_VOL.get##CoreName(); } \
+    void SMVolumeInfo::set##SmName(std::string value) { SM_VOL.set##CoreName(value); }
+
+SM_I32_ACCESSORS(SMVolumeId, VolumeId)
+SM_U32_ACCESSORS(SourceClientId, SourceClientId)
+SM_U32_ACCESSORS(MountHostId, MountHostId)
+SM_U32_ACCESSORS(VornelId, VornelId)
+SM_I64_ACCESSORS(JobId, JobId)
+SM_I64_ACCESSORS(ArchFileId, ArchFileId)
+SM_U32_ACCESSORS(CopyId, CopyId)
+SM_U32_ACCESSORS(AppId, AppId)
+SM_U32_ACCESSORS(AppTypeId, AppTypeId)
+SM_U32_ACCESSORS(PruneFlags, PruneFlags)
+SM_U32_ACCESSORS(VolumeStatus, VolumeStatus)
+SM_U32_ACCESSORS(VolumeStatusUpdateTime, VolumeStatusUpdateTime)
+SM_U32_ACCESSORS(MountStatus, MountStatus)
+SM_U32_ACCESSORS(MountStatusUpdateTime, MountStatusUpdateTime)
+SM_U32_ACCESSORS(LogicalUnmountTime, LogicalUnmountTime)
+SM_U32_ACCESSORS(TestEnvReservationTime, LogicalUnmountTime)
+SM_U32_ACCESSORS(CreationTime, CreationTime)
+SM_U32_ACCESSORS(RetryCount, RetryCount)
+SM_I32_ACCESSORS(DevMode, UxDevMode)
+SM_I32_ACCESSORS(UserId, UxUserId)
+SM_I32_ACCESSORS(GroupId, UxGroupId)
+SM_U32_ACCESSORS(SnapSource, SnapSource)
+SM_U32_ACCESSORS(MountProxyId, MountProxyId)
+SM_U32_ACCESSORS(VmHostId, VmHostId)
+SM_I64_ACCESSORS(RecoveryPointId, RecoveryPointId)
+SM_U32_ACCESSORS(OriginClientId, OriginClientId)
+SM_STR_ACCESSORS(SourcePath, SourcePath)
+SM_STR_ACCESSORS(MountPath, MountPath)
+SM_STR_ACCESSORS(SourceGUID, SourceGUID)
+SM_STR_ACCESSORS(MountGUID, MountGUID)
+SM_STR_ACCESSORS(SourceDevice, SourceDevice)
+SM_STR_ACCESSORS(MountDevice, MountDevice)
+SM_STR_ACCESSORS(ShadowSetId, ShadowSetId)
+SM_STR_ACCESSORS(ShadowCopyId, ShadowCopyId)
+SM_STR_ACCESSORS(RepBasePath, RepBasePath)
+SM_STR_ACCESSORS(OriginalSourcePath, OriginSourcePath)
+SM_STR_ACCESSORS(OriginSourcePath, OriginSourcePath)
+SM_I32_ACCESSORS(IsValidArchFile, IsValidArchFile)
+SM_I32_ACCESSORS(IsReserved, IsReserved)
+SM_U32_ACCESSORS(OpCompleted, OpCompleted)
+SM_U32_ACCESSORS(UnmountMode, UnmountMode)
+SM_U32_ACCESSORS(MountMode, UnmountMode)
+SM_U32_ACCESSORS(Status, StatusCode)
+SM_I32_ACCESSORS(ErrorCode, ErrorCode)
+SM_I32_ACCESSORS(ReserveField1, ReserveField1)
+SM_I32_ACCESSORS(ReserveField2, ReserveField2)
+SM_I32_ACCESSORS(ReserveField3, ReserveField3)
+SM_I32_ACCESSORS(OldSnapShotId, OldSnapShotId)
+
+int SMVolumeInfo::getVolumeFlags() const {
+    return static_cast<int>(SM_VOL.getVolumeFlags() & kLow31);
+}
+
+void SMVolumeInfo::setVolumeFlags(int value) {
+    if (value < 0) return;
+    const uint64_t flags = (SM_VOL.getVolumeFlags() & ~kLow31) | static_cast<uint64_t>(value);
+    SM_VOL.setVolumeFlags(flags);
+}
+
+int64_t SMVolumeInfo::getVolumeFlagsEx() const {
+    return static_cast<int64_t>(SM_VOL.getVolumeFlags());
+}
+
+void SMVolumeInfo::setVolumeFlagsEx(int64_t value) {
+    SM_VOL.setVolumeFlags(static_cast<uint64_t>(value));
+}
+
+MMSMRemoteOpType SMVolumeInfo::getRemoteOp() const { return SM_VOL.getRemoteOp(); }
+void SMVolumeInfo::setRemoteOp(MMSMRemoteOpType value) { SM_VOL.setRemoteOp(value); }
+MMSMRemoteOpStatus SMVolumeInfo::getRemoteOpStatus() const { return SM_VOL.getRemoteOpStatus(); }
+void SMVolumeInfo::setRemoteOpStatus(MMSMRemoteOpStatus value) { SM_VOL.setRemoteOpStatus(value); }
+
+bool SMVolumeInfo::getMountPathFlag() const { return SM_VOL.getMountPathFlag() != 0; }
+
+void SMVolumeInfo::setMountPathFlag(bool value) {
+    const uint64_t flag = value ? 1 : 0;
+    SM_VOL.setMountPathFlag(flag);
+}
+
+void SMVolumeInfo::setMountPathFlag(int value) {
+    SM_VOL.setMountPathFlag(static_cast<uint64_t>(static_cast<int64_t>(value)));
+}
+
+std::string SMVolumeInfo::getMountOptions() const {
+    std::string mnm = SM_VOL.getMNMMountOptionsStr();
+    if (!mnm.empty()) return mnm;
+    return SM_VOL.getMountOptions();
+}
+
+void SMVolumeInfo::setMountOptions(std::string value) { SM_VOL.setMountOptions(value); }
+
+std::string SMVolumeInfo::getHPXMountMode() const { return SM_VOL.getMountOptions(); }
+
+std::string SMVolumeInfo::getMNMMountOptionsStr() const { return SM_VOL.getMNMMountOptionsStr(); }
+
+void SMVolumeInfo::setMNMMountOptionsStr(const std::string& value) {
+    SM_VOL.setMNMMountOptionsStr(value);
+}
+
+std::string SMVolumeInfo::getRepRelativePath() const {
+    std::string base = SM_VOL.getRepBasePath();
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base + SM_VOL.getOriginSourcePath();
+}
+
+void SMVolumeInfo::setRepRelativePath(std::string value) { SM_VOL.setRepRelativePath(value); }
+
+int SMVolumeInfo::getDeleteMode() const { return static_cast<int>(SM_VOL.getUnmountMode()); }
+
+int SMVolumeInfo::getDbOpMode() const { return static_cast<int>(SM_VOL.getDbOpMode()); }
+
+void SMVolumeInfo::setDbOpMode(MMSMDbOpMode value) {
+    SM_VOL.setDbOpMode(static_cast<uint32_t>(value));
+}
+
+std::string SMVolumeInfo::getRPMountPath() const { return SM_VOL.getRPMountPath(); }
+void SMVolumeInfo::setRPMountPath(const std::string& value) { SM_VOL.setRPMountPath(value); }
+std::string SMVolumeInfo::getUnmountedPath() const { return SM_VOL.getUnmountedPath(); }
+void SMVolumeInfo::setUnmountedPath(const std::string& value) { SM_VOL.setUnmountedPath(value); }
+
+std::string SMVolumeInfo::getErrorString() const { return SM_VOL.getErrorString(); }
+
+void SMVolumeInfo::setErrorString(std::string value) {
+    if (value.size() > kMaxErrorString) value.resize(kMaxErrorString);
+    SM_VOL.setErrorString(value);
+}
+
+int SMVolumeInfo::getReserveField4() const { return SM_VOL.getReserveField4(); }
+
+void SMVolumeInfo::setReserveField4(int) {
+    // The wire slot of this field carries bits 31 to 62 of VolumeFlags.
+}
+
+std::string SMVolumeInfo::getReserveFieldStr() const { return SM_VOL.getReserveFieldStr(); }
+void SMVolumeInfo::setReserveFieldStr(std::string value) { SM_VOL.setReserveFieldStr(value); }
+
+int SMVolumeInfo::getMountVolumeId() const {
+    const int id = SM_VOL.getReserveField3();
+    return id > 0 ? id : 0;
+}
+
+int SMVolumeInfo::getMasterJobId() const { return SM_VOL.getMasterJobId(); }
+void SMVolumeInfo::setMasterJobId(const int& value) { SM_VOL.setMasterJobId(value); }
+
+int SMVolumeInfo::setTestEnvUniqueId(const std::string&) { return 1; }
+
+std::string SMVolumeInfo::getFormattedMountPath() { return SM_VOL.getFormattedMountPath(); }
+
+#undef SM_STR_ACCESSORS
+#undef SM_I64_ACCESSORS
+#undef SM_I32_ACCESSORS
+#undef SM_U32_ACCESSORS
+#undef SM_VOL
