@@ -1,0 +1,90 @@
+#ifndef SNAPMODEL_VOLSNAP_FINDPREDICATES_H
+#define SNAPMODEL_VOLSNAP_FINDPREDICATES_H
+
+// Find and ordering predicates over the entities of the request containers.
+//
+// These are small function objects defined inline here, so callers compile
+// them in; they are not exported.  Each find predicate holds one id and tells
+// whether an entity carries it.  The call operators for the core entities
+// (KPSnapInfo, KPMetaDataInfo, KPMapInfo) are defined below; the SM request
+// container declares its own call operators (for its SM entity objects) in
+// these same classes, next to the core ones.
+
+#include <cstdint>
+
+#include "snapmodel/core/KPMapInfo.h"
+#include "snapmodel/core/KPMetaDataInfo.h"
+#include "snapmodel/core/KPSnapInfo.h"
+#include "snapmodel/core/KPVolumeInfo.h"
+
+class SMSnapInfo;
+class SMMetaDataInfo;
+class SMVolSnapMapInfo;
+
+class findSnapId {
+public:
+    explicit findSnapId(std::int32_t id) : m_id(id) {}
+
+    bool operator()(KPSnapInfo& snap) const { return snap.getSnapId() == m_id; }
+    // SM entity overload (defined with the SM container):
+    // bool operator()(SMSnapInfo& snap) const;
+
+private:
+    std::int32_t m_id;
+};
+
+class findMetaDataId {
+public:
+    explicit findMetaDataId(std::int32_t id) : m_id(id) {}
+
+    bool operator()(KPMetaDataInfo& md) const { return md.getMetaDataId() == m_id; }
+    // SM entity overload (defined with the SM container):
+    // bool operator()(SMMetaDataInfo& md) const;
+
+private:
+    std::int32_t m_id;
+};
+
+class findMapId {
+public:
+    explicit findMapId(std::int32_t id) : m_id(id) {}
+
+    bool operator()(KPMapInfo& map) const { return map.getMapId() == m_id; }
+    // SM entity overload (defined with the SM container):
+    // bool operator()(SMVolSnapMapInfo& map) const;
+
+private:
+    std::int32_t m_id;
+};
+
+// Orderings by id (signed comparison), used to find the most negative id of a
+// list when a temporary id is handed out.
+class lessForKPVolumeInfo {
+public:
+    bool operator()(const KPVolumeInfo& a, const KPVolumeInfo& b) const {
+        return a.getVolumeId() < b.getVolumeId();
+    }
+};
+
+class lessForKPSnapInfo {
+public:
+    bool operator()(const KPSnapInfo& a, const KPSnapInfo& b) const {
+        return a.getSnapId() < b.getSnapId();
+    }
+};
+
+class lessForKPMetaDataInfo {
+public:
+    bool operator()(const KPMetaDataInfo& a, const KPMetaDataInfo& b) const {
+        return a.getMetaDataId() < b.getMetaDataId();
+    }
+};
+
+class lessForKPMapInfo {
+public:
+    bool operator()(const KPMapInfo& a, const KPMapInfo& b) const {
+        return a.getMapId() < b.getMapId();
+    }
+};
+
+#endif

@@ -1,0 +1,346 @@
+// Request container: name tables, summary lines, error texts and the
+// consistency check before a database write.
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "snapmodel/platform/MMS2BaseError.h"
+#include "snapmodel/volsnap/KPVolSnapInfo.h"
+#include "volsnap/VolSnapFormat.h"
+
+using snapmodel::volsnap::formatText;
+
+// ---------------------------------------------------------------------------
+// Name tables
+// ---------------------------------------------------------------------------
+namespace {
+
+const char* snapOpTypeName(std::uint32_t value) {
+    static const char* const names[] = {"Get",        "Delete",         "Mount",         "Unmount",
+                                        "Revert",     "Prepare",        "Create",        "Recon",
+                                        "DaCAD",      "RemoteExec",     "Remote-Prepare", "Remote-Create",
+                                        "Remote-Delete"};
+    return value < sizeof(names) / sizeof(names[0]) ? names[value] : "Unknown";
+}
+
+const char* opSourceName(std::uint32_t value) {
+    static const char* const names[] = {"None", "KRW", "GUI", "MM"};
+    return value < sizeof(names) / sizeof(names[0]) ? names[value] : "Unknown";
+}
+
+const char* opModeName(int value) {
+    static const char* const names[] = {"None", "HW", "DB", "HWDB", "VSS"};
+    return value >= 0 && value < static_cast<int>(sizeof(names) / sizeof(names[0])) ? names[value]
+                                                                                     : "Unknown";
+}
+
+const char* snapOriginName(std::uint32_t value) {
+    switch (value) {
+    case 1: return "Application";
+    case 2: return "User";
+    case 3: return "Snap Cleanup";
+    case 4: return "SnapTestTool";
+    default: return "Unknown";
+    }
+}
+
+}  // namespace
+
+std::string KPVolSnapImpl::getSnapOpSource() const { return snapOriginName(rd().BasicInfo.OpSource); }
+
+std::string KPVolSnapImpl::getSnapOpTypeStr(std::string& text) const {
+    const std::uint32_t value = rd().BasicInfo.SnapOpType;
+    text = formatText("%u: ", value) + snapOpTypeName(value);
+    return text;
+}
+
+std::string KPVolSnapImpl::getOpSourceStr(std::string& text) const {
+    const std::uint32_t value = rd().BasicInfo.OpSource;
+    text = formatText("%u: ", value) + opSourceName(value);
+    return text;
+}
+
+std::string KPVolSnapImpl::getOpModeStr(std::string& text) const {
+    const int value = static_cast<int>(rd().BasicInfo.OpMode);
+    text = formatText("%d: ", value) + opModeName(value);
+    return text;
+}
+
+// ---------------------------------------------------------------------------
+// Summary lines
+// ---------------------------------------------------------------------------
+namespace {
+
+const std::size_t kSummaryIds = 5;  // ids listed per group; the count is always complete
+
+template <class Entity, class Value>
+std::string idGroup(const char* label, const std::vector<Entity>& list, const char* idFormat,
+                    Value value) {
+    std::string body = formatText("%s%u:", label, static_cast<unsigned>(list.size()));
+    for (std::size_t i = 0; i < list.size() && i < kSummaryIds; ++i) {
+        body += formatText(idFormat, value(list[i]));
+    }
+    return " [" + body + "]";
+}
+
+}  // namespace
+
+std::string KPVolSnapImpl::getVolSnapInfoStr(std::string& text) const {
+    const KPVolSnapDS& ds = rd();
+    std::string out;
+    out += idGroup("V-", ds.VolumeList, " %d", [](const KPVolumeInfo& v) { return v.getVolumeId(); });
+    std::string mountStates = "MS:";
+    for (std::size_t i = 0; i < ds.VolumeList.size() && i < kSummaryIds; ++i) {
+        mountStates += formatText(" %d", static_cast<int>(ds.VolumeList[i].getMountStatus()));
+    }
+    out += " [" + mountStates + "]";
+    out += idGroup("S-", ds.SnapList, " %d", [](const KPSnapInfo& s) { return s.getSnapId(); });
+    out += idGroup("MD-", ds.MetaDataList, " %d",
+                   [](const KPMetaDataInfo& m) { return m.getMetaDataId(); });
+    out += idGroup("M-", ds.MapList, " %d", [](const KPMapInfo& m) { return m.getMapId(); });
+    out += idGroup("A-", ds.ArrayList, " %d", [](const KPArrayInfo& a) { return a.getArrayNum(); });
+    out += idGroup("E-", ds.EngineList, " %u", [](const KPEngineInfo& e) { return e.getEngineId(); });
+    text = out;
+    return text;
+}
+
+std::string KPVolSnapImpl::getReqeustInfoStr(std::string& text, std::uint32_t /*unused*/) const {
+    const KPVolSnapDS& ds = rd();
+    std::uint32_t sourceClient = 0;
+    std::uint32_t mountHost = 0;
+    if (!ds.VolumeList.empty()) {
+        sourceClient = ds.VolumeList.front().getSourceClientId();
+        mountHost = ds.VolumeList.front().getMountHostId();
+    }
+    std::string opType;
+    std::string opSource;
+    std::string opMode;
+    getSnapOpTypeStr(opType);
+    getOpSourceStr(opSource);
+    getOpModeStr(opMode);
+    // Copy the error text first: text may be the container's own ErrorString.
+    const std::string errorText = ds.Status.ErrorString;
+    std::string line = formatText(
+        "OpType[%s] SnapJob[%lld] SrcClient[%d] MountHost[%d] VmHostId[%d] OpSrc[%s] OpMode[%s] "
+        "Flags[0x%llX] HopCount[%d] Status[%d] Error[%d] ErrStr[",
+        opType.c_str(), static_cast<long long>(ds.BasicInfo.SnapJobId), static_cast<int>(sourceClient),
+        static_cast<int>(mountHost), static_cast<int>(getVmHostId()), opSource.c_str(), opMode.c_str(),
+        static_cast<unsigned long long>(getSnapActionFlags()), static_cast<int>(getHopCount()),
+        static_cast<int>(ds.Status.StatusCode), static_cast<int>(ds.Status.ErrorCode));
+    text = line + errorText + "]";
+    return text;
+}
+
+int KPVolSnapImpl::getErrStringForErrCode(int errorCode, std::string& text) {
+    // The platform call wants a zeroed 2,048-byte buffer and size 2,047, so the
+    // text always ends in a NUL.
+    std::vector<char> buffer(2048, '\0');
+    MMS2BaseError::getErrorStringForCode(errorCode, buffer.data(), 2047, 0);
+    text = std::string(buffer.data());
+    return errorCode;
+}
+
+// ---------------------------------------------------------------------------
+// Validation before a database write
+// ---------------------------------------------------------------------------
+namespace {
+
+class Failure {
+public:
+    explicit Failure(KPStatusDS& status) : m_status(status) {}
+
+    // Stores the number, its base text and the detail; returns false so the
+    // caller can "return fail(...)".
+    bool operator()(int number, const std::string& detail = std::string()) {
+        m_status.ErrorCode = number;
+        std::string text;
+        KPVolSnapImpl::getErrStringForErrCode(number, text);
+        m_status.ErrorString = text + detail;
+        return false;
+    }
+
+private:
+    KPStatusDS& m_status;
+};
+
+}  // namespace
+
+bool KPVolSnapImpl::isDataValidForDB() {
+    KPVolSnapDS& ds = wr();
+    Failure fail(ds.Status);
+
+    // 1. The request as a whole.
+    if (ds.VolumeList.empty()) return fail(60234);
+    if (ds.SnapList.empty()) return fail(60235);
+    if (ds.MapList.empty()) return fail(60236);
+
+    // 2. Volumes, one at a time.
+    std::set<int> volumeIds;
+    for (const KPVolumeInfo& v : ds.VolumeList) {
+        const int id = v.getVolumeId();
+        if (id == 0) return fail(60237);
+        if (!volumeIds.insert(id).second) return fail(60241);
+        if (v.getSourceClientId() == 0) {
+            return fail(60218, formatText(" - Invalid SourceClientId [%u] for VolumeId [%d].",
+                                          v.getSourceClientId(), id));
+        }
+        if (v.getVornelId() == 0) {
+            return fail(60219, formatText(" - Invalid VornelId [%u] for VolumeId [%d].", v.getVornelId(), id));
+        }
+        if (v.getJobId() <= 0) {
+            return fail(60220, formatText(" - Invalid JobId [%lld] for VolumeId [%d].",
+                                          static_cast<long long>(v.getJobId()), id));
+        }
+        if (v.getArchFileId() <= 0) {
+            return fail(60221, formatText(" - Invalid ArchFileId [%lld] for VolumeId [%d].",
+                                          static_cast<long long>(v.getArchFileId()), id));
+        }
+        if (v.getAppTypeId() == 0) {
+            return fail(60222, formatText(" - Invalid AppTypeId [%u] for VolumeId [%d].", v.getAppTypeId(), id));
+        }
+        if (v.getSourcePath().empty()) {
+            return fail(60229, formatText(" - SourcePath is empty for VolumeId [%d].", id));
+        }
+        if (v.getSourceGUID().empty()) {
+            return fail(60230, formatText(" - SourceGuid is empty for VolumeId [%d].", id));
+        }
+    }
+
+    // 3. Snapshots.
+    std::set<int> snapIds;
+    for (const KPSnapInfo& s : ds.SnapList) {
+        const int id = s.getSnapId();
+        if (id == 0) return fail(60238, formatText(" - Invalid SnapId [%d] in SnapInfo.", id));
+        if (!snapIds.insert(id).second) {
+            return fail(60242, formatText(" - Duplicate SnapId [%d] in SMSnapInfo.", id));
+        }
+        if (s.getEngineId() == 0) {
+            return fail(60225, formatText(" - Invalid EngineId [%u] for SnapId [%d].", s.getEngineId(), id));
+        }
+        if (s.getSnapSourceDevice().empty()) {
+            return fail(60231, formatText(" - SnapSourceDevice is empty for SnapId [%d].", id));
+        }
+    }
+
+    // 4. Arrays only contribute their numbers.
+    std::set<int> arrayNums;
+    for (const KPArrayInfo& a : ds.ArrayList) arrayNums.insert(a.getArrayNum());
+
+    // 5. Metadata entries: the id, then the reference by its kind.
+    std::set<int> metaDataIds;
+    for (const KPMetaDataInfo& m : ds.MetaDataList) {
+        const int id = m.getMetaDataId();
+        if (id == 0) return fail(60239, formatText(" - Invalid MetaDataId [%d] in MetaDataInfo.", id));
+        if (!metaDataIds.insert(id).second) {
+            return fail(60243, formatText(" - Duplicated MetaDataId [%d] in MetaDataInfo.", id));
+        }
+        const std::uint32_t refType = m.getRefType();
+        const int refId = m.getRefId();
+        const std::uint32_t type = m.getMetaDataType();
+        switch (refType) {
+        case 1:
+            if (refId == 0) {
+                return fail(60227, formatText(" - Invalid RefId [VolumeId: %d] set for MetaDataId [%d] in "
+                                              "MetaDataInfo.", refId, id));
+            }
+            if (volumeIds.count(refId) == 0) {
+                return fail(60245, formatText(" - Ref Volume [VolumeId: %d] for MetaDataId [%d] not found in "
+                                              "VolSnapInfo.", refId, id));
+            }
+            break;
+        case 10:
+            if (refId == 0) {
+                return fail(60227, formatText(" - Invalid RefId [VolumeId: %d] set for MetaDataId [%d] RefType "
+                                              "[SM_MRT_MOUNT_VOLUME] in MetaDataInfo.", refId, id));
+            }
+            break;
+        case 2:
+            if (refId == 0) {
+                return fail(60227, formatText(" - Invalid RefId [SnapId: %d] set for MetaDataId [%d] in "
+                                              "MetaDataInfo.", refId, id));
+            }
+            if (snapIds.count(refId) == 0) {
+                return fail(60246, formatText(" - Ref Snap [SnapId: %d] for MetaDataId [%d] not found in "
+                                              "VolSnapInfo.", refId, id));
+            }
+            break;
+        case 12:
+            if (refId == 0) {
+                return fail(60227, formatText(" - Invalid RefId [MountSnapId: %d] set for MetaDataId [%d] "
+                                              "RefType [SM_MRT_MOUNT_SNAP] in MetaDataInfo.", refId, id));
+            }
+            break;
+        case 4:
+            if (refId != 0) {
+                return fail(60227, formatText(" - Invalid RefId[%d] set for MetaDataId[%d] RefType[%u] "
+                                              "MetaDataType[%u] in MetaDataInfo.", refId, id, refType, type));
+            }
+            break;
+        case 5:
+            if (refId == 0) {
+                return fail(60227, formatText(" - Invalid RefId [ArrayNum: %d] set for MetaDataId [%d] in "
+                                              "MetaDataInfo.", refId, id));
+            }
+            if (arrayNums.count(refId) == 0) {
+                return fail(60295, formatText(" - Ref Snap [ArrayNum: %d] for MetaDataId [%d] not found in "
+                                              "VolSnapInfo.", refId, id));
+            }
+            break;
+        default:
+            if (type == 2) {
+                if (refType != 0 || refId != 0) {
+                    return fail(60261, formatText(" - Wrong MetaData Reference RefType [%u] RefId [%d] "
+                                                  "MetaDataType [%u] for MetaDataId [%d] in VolSnapInfo.",
+                                                  refType, refId, type, id));
+                }
+            } else {
+                if (refType != 3) {
+                    return fail(60228, formatText(" - Invalid RefType [%u] for MetaDataId [%d] in VolSnapInfo.",
+                                                  refType, id));
+                }
+                if (refId != 0) {
+                    return fail(60227, formatText(" - Invalid RefId [%d] for MetaDataId [%d] in VolSnapInfo.",
+                                                  refId, id));
+                }
+            }
+            break;
+        }
+    }
+
+    // 6. The map ties volumes, snapshots and metadata together; ids are
+    // walked in ascending order so the lowest failing one is reported.
+    std::set<int> mapVolumeIds;
+    std::set<int> mapSnapIds;
+    std::set<int> mapMetaDataIds;
+    for (const KPMapInfo& m : ds.MapList) {
+        mapVolumeIds.insert(m.getVolumeId());
+        mapSnapIds.insert(m.getSnapId());
+        mapMetaDataIds.insert(m.getMetaDataId());
+    }
+    for (int snapId : mapSnapIds) {
+        if (snapIds.count(snapId) == 0) {
+            return fail(60248, formatText(" - SnapId [%d] in MapList does not exist in SnapList.", snapId));
+        }
+    }
+    if (!ds.MetaDataList.empty()) {
+        for (int metaDataId : mapMetaDataIds) {
+            if (metaDataId != 0 && metaDataIds.count(metaDataId) == 0) {
+                return fail(60249, formatText(" - MetaDataId [%d] in MapList does not exist in MetaDataList "
+                                              "with RefId = 0.", metaDataId));
+            }
+        }
+    }
+    for (int volumeId : volumeIds) {
+        if (mapVolumeIds.count(volumeId) == 0) {
+            return fail(60250, formatText(" - VolumeId [%d] in VolumeList does not exist in MapList.", volumeId));
+        }
+    }
+    for (int snapId : snapIds) {
+        if (mapSnapIds.count(snapId) == 0) {
+            return fail(60251, formatText(" - SnapId [%d] in SnapList does not exist in MapList.", snapId));
+        }
+    }
+    return true;
+}
