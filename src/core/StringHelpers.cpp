@@ -1,6 +1,7 @@
 #include "snapmodel/core/StringHelpers.h"
 
 #include <cctype>
+#include <iterator>
 
 #include "snapmodel/core/WireMemory.h"
 
@@ -37,19 +38,23 @@ int cpStr(char*& dst, const std::string& src) {
 }
 
 void splitByDelim(const std::string& text, const std::string& delim, std::vector<std::string>& parts) {
+    // The pieces are gathered first and appended at the end: text or delim may
+    // be an element of parts, which growing the list would move away.
+    std::vector<std::string> pieces;
     // An empty delimiter occurs nowhere: the text stays whole.
     if (delim.empty()) {
-        parts.push_back(text);
-        return;
+        pieces.push_back(text);
+    } else {
+        std::string::size_type start = 0;
+        std::string::size_type pos = text.find(delim);
+        while (pos != std::string::npos) {
+            pieces.push_back(text.substr(start, pos - start));
+            start = pos + delim.size();
+            pos = text.find(delim, start);
+        }
+        pieces.push_back(text.substr(start));
     }
-    std::string::size_type start = 0;
-    std::string::size_type pos = text.find(delim);
-    while (pos != std::string::npos) {
-        parts.push_back(text.substr(start, pos - start));
-        start = pos + delim.size();
-        pos = text.find(delim, start);
-    }
-    parts.push_back(text.substr(start));
+    parts.insert(parts.end(), std::make_move_iterator(pieces.begin()), std::make_move_iterator(pieces.end()));
 }
 
 std::string SnapGenUtils::addEscSeqToJSONString(const std::string& text) {

@@ -114,6 +114,20 @@ TEST(RecordsStringsTest, SplitByDelimAppends) {
     EXPECT_EQ((Parts{"front", "a", "b", "c"}), parts);
 }
 
+// The text or the delimiter may be an element of the very list that receives
+// the parts; appending must not pull them out from under the split.
+TEST(RecordsStringsTest, SplitByDelimIntoTheListHoldingItsArguments) {
+    Parts fromText{"a|b|c|d|e|f|g|h|i"};
+    fromText.shrink_to_fit();
+    splitByDelim(fromText[0], "|", fromText);
+    EXPECT_EQ((Parts{"a|b|c|d|e|f|g|h|i", "a", "b", "c", "d", "e", "f", "g", "h", "i"}), fromText);
+
+    Parts fromDelim{"::", "x::y::z"};
+    fromDelim.shrink_to_fit();
+    splitByDelim(std::string("1::2::3::4"), fromDelim[0], fromDelim);
+    EXPECT_EQ((Parts{"::", "x::y::z", "1", "2", "3", "4"}), fromDelim);
+}
+
 struct EscCase {
     std::string plain;
     std::string escaped;

@@ -35,6 +35,15 @@ enum MMSMRemoteOpStatus : int {
     MMSM_REMOTE_OP_STATUS_NONE = 0
 };
 
+// What a metadata entry belongs to (its RefType) where the platform names the
+// value.  RefType is held as an unsigned 32-bit number; the other kinds (1
+// volume, 2 snapshot, 3 map entries, 4 whole request, 5 control host) travel
+// as plain numbers.
+enum MMSMMetaDataRefType : unsigned int {
+    SM_MRT_MOUNT_VOLUME = 10,  // RefId is the VolumeId of the mount volume
+    SM_MRT_MOUNT_SNAP = 12     // RefId is the mount snapshot id
+};
+
 // What the database writer does with an entry.  The core records hold it in
 // an unsigned 32-bit field, so the transient mode reads there as 4294967295.
 enum MMSMDbOpMode : int {
