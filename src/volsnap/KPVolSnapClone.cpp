@@ -56,13 +56,10 @@ int KPVolSnapImpl::clone(const KPVolSnapImpl& source) {
     const KPVolSnapDS& src = source.rd();
 
     // Callers pass an empty container.  Should the four numbered lists hold
-    // anything, it is dropped first, so the result is always exactly a
-    // renumbered copy of the source (the positional ids would otherwise clash
-    // with what the lists held).
-    ds.VolumeList.clear();
-    ds.SnapList.clear();
-    ds.MetaDataList.clear();
-    ds.MapList.clear();
+    // anything, it stays and the copies are appended after it: nothing of the
+    // caller's is dropped.  Their positional ids may then repeat temporary
+    // ids already there; the check before a database write rejects a repeated
+    // volume, snapshot or metadata id.
 
     IdTable volumes;
     IdTable snaps;

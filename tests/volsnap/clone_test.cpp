@@ -169,12 +169,64 @@ TEST(VolSnapClone, EmptySourceAndSelf) {
     EXPECT_EQ(0u, target.numOfVolumes());
     EXPECT_EQ(3, target.getJobId());
 
+    // Onto itself: as from a separate copy, so the renumbered copies follow
+    // the container's own entries.
     KPVolSnapInfo self = source();
     self.clone(self);
-    EXPECT_EQ(std::vector<int>({-1, -2}), volumeIds(self));
-    EXPECT_EQ(15u, self.numOfMetaData());
-    EXPECT_EQ(4u, self.numOfMaps());
+    EXPECT_EQ(std::vector<int>({7, 3, -1, -2}), volumeIds(self));
+    EXPECT_EQ(std::vector<int>({40, 41, -1, -2}), snapIds(self));
+    EXPECT_EQ(30u, self.numOfMetaData());
+    EXPECT_EQ((std::vector<int>{100, 101, 102, 103, -1, -2, -3, -4}), mapIds(self));
     EXPECT_EQ(500, self.getJobId());
+}
+
+// A target that already holds entities keeps them; the renumbered copies are
+// appended after them and name each other, never the target's own entries
+// (unless an id repeats, which the database check rejects).
+TEST(VolSnapClone, IntoANonEmptyContainerAppends) {
+    KPVolSnapInfo src;
+    src.addVolume(volume(7), false);
+    src.addSnap(snap(40), false);
+    src.addMetaData(metaData(12, 9, 1, 7), false);
+    src.addMap(map(100, 7, 40, 12), false);
+    src.setJobId(500);
+
+    struct Case {
+        const char* name;
+        int ownId;  // id of each of the target's own entities
+        std::vector<int> ids;
+        bool clash;
+    };
+    const Case cases[] = {
+        {"stored ids", 5, {5, -1}, false},
+        {"temporary ids", -1, {-1, -1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KPVolSnapInfo target;
+        KPVolumeInfo own = validVolume(c.ownId);
+        own.setMountPath("/mine");
+        target.addVolume(own, false);
+        target.addSnap(validSnap(c.ownId), false);
+        target.addMetaData(metaData(c.ownId, 9, 1, c.ownId), false);
+        target.addMap(map(c.ownId, c.ownId, c.ownId), false);
+        target.setJobId(9);
+
+        EXPECT_EQ(0, target.clone(src));
+        EXPECT_EQ(c.ids, volumeIds(target));
+        EXPECT_EQ(c.ids, snapIds(target));
+        EXPECT_EQ(c.ids, metaDataIds(target));
+        EXPECT_EQ(c.ids, mapIds(target));
+        EXPECT_EQ("/mine", volumeList(target)[0].getMountPath());
+        EXPECT_EQ((std::vector<int>{c.ownId, c.ownId, c.ownId, 0}), maps(target)[0]);
+        EXPECT_EQ((std::vector<int>{-1, -1, -1, -1}), maps(target)[1]);
+        EXPECT_EQ(-1, metaList(target)[1].getRefId());
+        EXPECT_EQ(500, target.getJobId());
+        if (c.clash) {
+            EXPECT_FALSE(target.isDataValidForDB());
+            EXPECT_EQ(60241, target.getErrorCode());
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
