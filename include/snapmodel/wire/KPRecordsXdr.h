@@ -64,6 +64,12 @@ static_assert(sizeof(KPExtendedFieldsXdr) == 48, "extended-field block is 48 byt
 static_assert(offsetof(KPExtendedFieldsXdr, Int64Fields) == 16 &&
                   offsetof(KPExtendedFieldsXdr, StringFields) == 32,
               "extended-field lists at 0, 16 and 32");
+static_assert(offsetof(KPExtendedFieldsXdr, Int32Fields.Int32Fields_val) == 8 &&
+                  offsetof(KPExtendedFieldsXdr, Int64Fields.Int64Fields_val) == 24 &&
+                  offsetof(KPExtendedFieldsXdr, StringFields.StringFields_val) == 40,
+              "extended-field element arrays at 8, 24 and 40");
+static_assert(offsetof(KPInt32ExtFieldXdr, Value) == 8 && offsetof(KPStringExtFieldXdr, Value) == 8,
+              "extended-field element values at 8");
 
 // One scalar configuration entry.
 struct KPConfigValueXdr {

@@ -5,6 +5,7 @@
 // 32-bit; each char pointer is an owned NUL-terminated heap copy (null for the
 // empty text).  It has no constructor: lists of it are zero-filled.
 
+#include <cstddef>
 #include <cstdint>
 
 struct MM_SMControlHostInfo {
@@ -32,5 +33,9 @@ struct MM_SMControlHostInfo {
 };
 
 static_assert(sizeof(MM_SMControlHostInfo) == 128, "control host wire form is 128 bytes");
+static_assert(offsetof(MM_SMControlHostInfo, SnapVendorName) == 32 &&
+                  offsetof(MM_SMControlHostInfo, ReserveField1) == 104 &&
+                  offsetof(MM_SMControlHostInfo, ReserveFieldStr) == 120,
+              "control host wire form layout");
 
 #endif

@@ -14,9 +14,10 @@
 //   xdr2wrapper (X -> record)  resets the record first, then reads every
 //            carried member.  X is treated as peer input: a count without an
 //            array reads as an empty list, a null text as the empty text.
-// All return 0; the writers of the extended fields and the configuration
-// store (and every writer that embeds the extended fields) return -1 when
-// memory runs out, leaving a structure that its release still frees.
+// All return 0, except that a writer returns -1 when memory runs out for a
+// text, an element array or an embedded status or extended-field block (so a
+// lost field never passes as success), leaving a structure that its release
+// still frees; the configuration writer also reports -2 and -3 (below).
 
 #include <cstdint>
 #include <string>
