@@ -149,7 +149,7 @@ void SMMetaDataInfo::applyWire(const MM_SMMetaDataInfo& w) {
     if (w.ReserveFieldStr != nullptr) m.setReserveFieldStr(w.ReserveFieldStr);
 }
 
-int SMMetaDataInfo::fillXDRStruct(MM_SMMetaDataInfo& w) {
+int SMMetaDataInfo::fillXDRStruct(MM_SMMetaDataInfo& w) const {
     MMMsgSnapWrapper::freeXDRStruct(w);
     std::memset(&w, 0, sizeof(w));
     const KPMetaDataInfo& m = *m_pDS->MetaData;
@@ -243,7 +243,7 @@ void SMMetaDataInfo::unpack(std::vector<SMMetaDataInfo>& out) {
 
 // ---------------------------------------------------------------- dumps
 
-void SMMetaDataInfo::dump(std::string& text) {
+void SMMetaDataInfo::dump(std::string& text) const {
     using snapmodel::smtext::appendf;
     const KPMetaDataInfo& m = *m_pDS->MetaData;
     text = "Dump of SMMetaDataInfo\n";
@@ -264,7 +264,7 @@ void SMMetaDataInfo::dump(std::string& text) {
     text += "]\n\n";
 }
 
-void SMMetaDataInfo::dump(bool enabled) {
+void SMMetaDataInfo::dump(bool enabled) const {
     if (!enabled) return;
     std::string text;
     dump(text);

@@ -19,6 +19,8 @@ inline int32_t slot(uint32_t v) { return static_cast<int32_t>(v); }
 
 // Fields the two wire forms share, read in structure order.  The flag word,
 // DeviceEntryType and the fields only the second form has are the caller's.
+// SnapType has no slot in either form: it stays at its initial value on
+// receipt and is not sent.
 template <class Wire>
 void readHead(KPSnapInfo& s, const Wire& w) {
     s.setSnapId(w.SMSnapId);
@@ -27,7 +29,6 @@ void readHead(KPSnapInfo& s, const Wire& w) {
     s.setArrayNum(w.ControlHostId);
     const int64_t groupId = w.GroupId;
     s.setGroupId(groupId);
-    s.setSnapType(w.SnapType);
 }
 
 template <class Wire>
@@ -74,11 +75,10 @@ void writeHead(const KPSnapInfo& s, Wire& w) {
     w.OriginalSnapEngineId = slot(s.getOriginalEngineId());
     w.ControlHostId = s.getArrayNum();
     w.GroupId = low32(static_cast<int64_t>(s.getGroupId()));
-    w.SnapType = s.getSnapType();
 }
 
 template <class Wire>
-void writeMiddle(KPSnapInfo& s, Wire& w) {
+void writeMiddle(const KPSnapInfo& s, Wire& w) {
     w.PruneFlags = slot(s.getPruneFlags());
     w.SnapStatus = slot(s.getSnapStatus());
     w.SnapStatusUpdateTime = slot(s.getSnapStatusUpdateTime());
@@ -240,10 +240,10 @@ void SMSnapInfo::applyWire(const MM_SMSnapInfo2& w) {
     readTail(s, w);
 }
 
-int SMSnapInfo::fillXDRStruct(MM_SMSnapInfo& w) {
+int SMSnapInfo::fillXDRStruct(MM_SMSnapInfo& w) const {
     MMMsgSnapWrapper::freeXDRStruct(w);
     std::memset(&w, 0, sizeof(w));
-    KPSnapInfo& s = *m_pDS->Snap;
+    const KPSnapInfo& s = *m_pDS->Snap;
     const uint64_t flags = s.getSnapFlags();
     writeHead(s, w);
     w.SnapFlags = static_cast<int32_t>(flags & kLow31);
@@ -253,10 +253,10 @@ int SMSnapInfo::fillXDRStruct(MM_SMSnapInfo& w) {
     return writeTail(s, w);
 }
 
-int SMSnapInfo::fillXDRStruct(MM_SMSnapInfo2& w) {
+int SMSnapInfo::fillXDRStruct(MM_SMSnapInfo2& w) const {
     MMMsgSnapWrapper::freeXDRStruct(w);
     std::memset(&w, 0, sizeof(w));
-    KPSnapInfo& s = *m_pDS->Snap;
+    const KPSnapInfo& s = *m_pDS->Snap;
     writeHead(s, w);
     w.SnapFlags = low32(static_cast<uint64_t>(s.getSnapFlags()));
     writeMiddle(s, w);
@@ -270,7 +270,7 @@ int SMSnapInfo::fillXDRStruct(MM_SMSnapInfo2& w) {
 
 // ---------------------------------------------------------------- text forms
 
-void SMSnapInfo::dump(std::string& text) {
+void SMSnapInfo::dump(std::string& text) const {
     using snapmodel::smtext::appendf;
     const KPSnapInfo& s = *m_pDS->Snap;
     text = "Dump of SMSnapInfo\n";
@@ -313,7 +313,7 @@ void SMSnapInfo::dump(std::string& text) {
     text += "]\n\n";
 }
 
-void SMSnapInfo::dump(bool enabled) {
+void SMSnapInfo::dump(bool enabled) const {
     if (!enabled) return;
     std::string text;
     dump(text);
@@ -321,7 +321,7 @@ void SMSnapInfo::dump(bool enabled) {
     log.DebugLvl("SMSnapInfo", 0, "%s", text.c_str());
 }
 
-void SMSnapInfo::xize(std::string& text) {
+void SMSnapInfo::xize(std::string& text) const {
     using snapmodel::smtext::appendElement;
     using snapmodel::smtext::appendf;
     std::string x = "<SMSnapInfo>";

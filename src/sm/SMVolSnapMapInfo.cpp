@@ -110,7 +110,7 @@ void SMVolSnapMapInfo::applyWire(const MM_SMVolSnapMapInfo& w) {
     if (w.ReserveFieldStr != nullptr) m.setReserveFieldStr(w.ReserveFieldStr);
 }
 
-int SMVolSnapMapInfo::fillXDRStruct(MM_SMVolSnapMapInfo& w) {
+int SMVolSnapMapInfo::fillXDRStruct(MM_SMVolSnapMapInfo& w) const {
     MMMsgSnapWrapper::freeXDRStruct(w);
     std::memset(&w, 0, sizeof(w));
     const KPMapInfo& m = *m_pDS->Map;
@@ -131,7 +131,7 @@ int SMVolSnapMapInfo::fillXDRStruct(MM_SMVolSnapMapInfo& w) {
 
 // ---------------------------------------------------------------- dumps
 
-void SMVolSnapMapInfo::dump(std::string& text) {
+void SMVolSnapMapInfo::dump(std::string& text) const {
     using snapmodel::smtext::appendf;
     const KPMapInfo& m = *m_pDS->Map;
     text = "Dump of SMVolSnapMapInfo\n";
@@ -149,7 +149,7 @@ void SMVolSnapMapInfo::dump(std::string& text) {
     text += "]\n\n";
 }
 
-void SMVolSnapMapInfo::dump(bool enabled) {
+void SMVolSnapMapInfo::dump(bool enabled) const {
     if (!enabled) return;
     std::string text;
     dump(text);

@@ -171,7 +171,7 @@ void SMVolumeInfo::applyWire(const MM_SMVolumeInfo& w) {
     if (w.ReserveFieldStr != nullptr) v.setReserveFieldStr(w.ReserveFieldStr);
 }
 
-int SMVolumeInfo::fillXDRStruct(MM_SMVolumeInfo& w) {
+int SMVolumeInfo::fillXDRStruct(MM_SMVolumeInfo& w) const {
     MMMsgSnapWrapper::freeXDRStruct(w);
     std::memset(&w, 0, sizeof(w));
     const KPVolumeInfo& v = *m_pDS->Volume;
@@ -237,7 +237,7 @@ int SMVolumeInfo::fillXDRStruct(MM_SMVolumeInfo& w) {
 
 // ---------------------------------------------------------------- dumps
 
-void SMVolumeInfo::dump(std::string& text) {
+void SMVolumeInfo::dump(std::string& text) const {
     using snapmodel::smtext::appendf;
     const KPVolumeInfo& v = *m_pDS->Volume;
     text = "Dump of SMVolumeInfo\n";
@@ -307,7 +307,7 @@ void SMVolumeInfo::dump(std::string& text) {
     text += "]\n\n";
 }
 
-void SMVolumeInfo::dump(bool enabled) {
+void SMVolumeInfo::dump(bool enabled) const {
     if (!enabled) return;
     std::string text;
     dump(text);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -132,6 +133,7 @@ TEST(SMEntitiesSnapTest, SecondFormCarriesLow32FlagBitsSignExtended) {
 
 TEST(SMEntitiesSnapTest, BothFormsRoundTripEveryCarriedValue) {
     SMSnapInfo s = fullSnap();
+    s.setSnapType(0);  // has no slot in either form (SnapTypeHasNoWireSlot)
     s.setArrayVolumeId(31);
     s.setLunId(-32);
     s.setUsedSpaceBytes(-2);  // every bit but bit 0
@@ -366,4 +368,54 @@ TEST(SMEntitiesSnapTest, FillTwiceAndFailedCopiesReleaseLeakFree) {
         MMMsgSnapWrapper::freeXDRStruct(a);
         MMMsgSnapWrapper::freeXDRStruct(b);
     }
+}
+
+// SnapType has no member in either snapshot form: it is neither sent nor
+// changed on receipt, and the members after GroupId sit where the peers'
+// declarations put them.
+TEST(SMEntitiesSnapTest, SnapTypeHasNoWireSlot) {
+    struct Slot {
+        const char* name;
+        std::size_t offset1;  // in MM_SMSnapInfo
+        std::size_t offset2;  // in MM_SMSnapInfo2
+    };
+    const Slot slots[] = {
+        {"GroupId", offsetof(MM_SMSnapInfo, GroupId), offsetof(MM_SMSnapInfo2, GroupId)},
+        {"SnapFlags", offsetof(MM_SMSnapInfo, SnapFlags), offsetof(MM_SMSnapInfo2, SnapFlags)},
+        {"PruneFlags", offsetof(MM_SMSnapInfo, PruneFlags), offsetof(MM_SMSnapInfo2, PruneFlags)},
+        {"RetryCount", offsetof(MM_SMSnapInfo, RetryCount), offsetof(MM_SMSnapInfo2, RetryCount)},
+        {"ConnectionType", offsetof(MM_SMSnapInfo, ConnectionType),
+         offsetof(MM_SMSnapInfo2, ConnectionType)},
+    };
+    const std::size_t expected[] = {16, 20, 24, 40, 48};
+    for (std::size_t i = 0; i < sizeof(slots) / sizeof(slots[0]); ++i) {
+        SCOPED_TRACE(slots[i].name);
+        EXPECT_EQ(expected[i], slots[i].offset1);
+        EXPECT_EQ(expected[i], slots[i].offset2);
+    }
+
+    SMSnapInfo s;
+    s.setSnapType(8);
+    s.setGroupId(-2);
+    s.setSnapFlags(3);
+    MM_SMSnapInfo w1{};
+    MM_SMSnapInfo2 w2{};
+    ASSERT_EQ(0, s.fillXDRStruct(w1));
+    ASSERT_EQ(0, s.fillXDRStruct(w2));
+    EXPECT_EQ(-2, w1.GroupId);
+    EXPECT_EQ(3, w1.SnapFlags);
+    EXPECT_EQ(3, w2.SnapFlags);
+    SMSnapInfo back1(w1);
+    SMSnapInfo back2(w2);
+    EXPECT_EQ(0, back1.getSnapType());
+    EXPECT_EQ(0, back2.getSnapType());
+    EXPECT_EQ(3, back1.getSnapFlags());
+    EXPECT_EQ(-2, back2.getGroupId());
+    // The assignment from a form starts from the initial values.
+    SMSnapInfo assigned;
+    assigned.setSnapType(8);
+    assigned = w1;
+    EXPECT_EQ(0, assigned.getSnapType());
+    MMMsgSnapWrapper::freeXDRStruct(w1);
+    MMMsgSnapWrapper::freeXDRStruct(w2);
 }

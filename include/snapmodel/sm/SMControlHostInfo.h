@@ -9,12 +9,11 @@
 #include <string>
 
 #include "snapmodel/platform/export.h"
+#include "snapmodel/wire/MM_SMControlHostInfo.h"
+#include "snapmodel/wire/MM_SMHostEngine.h"
 
 class KPArrayInfo;
 class SnapMsgXformer;
-struct MM_SMControlHostInfo;
-struct MM_SMControlHostInfo2;
-struct REL80_MM_SMControlHostInfo;
 
 class SNAPMODEL_API SMControlHostInfoDS {
 public:

@@ -40,10 +40,10 @@ public:
     void deinit();
     void reset();
 
-    int fillXDRStruct(MM_SMMetaDataInfo& wire);
+    int fillXDRStruct(MM_SMMetaDataInfo& wire) const;
 
-    void dump(std::string& text);
-    void dump(bool enabled);
+    void dump(std::string& text) const;
+    void dump(bool enabled) const;
 
     // "RefId_RefType" and "RefId_RefType_MetaDataType".
     std::string getMetaDataKey();

@@ -45,12 +45,12 @@ public:
     void deinit();
     void reset();
 
-    int fillXDRStruct(MM_SMSnapInfo& wire);
-    int fillXDRStruct(MM_SMSnapInfo2& wire);
+    int fillXDRStruct(MM_SMSnapInfo& wire) const;
+    int fillXDRStruct(MM_SMSnapInfo2& wire) const;
 
-    void dump(std::string& text);
-    void dump(bool enabled);
-    void xize(std::string& text);
+    void dump(std::string& text) const;
+    void dump(bool enabled) const;
+    void xize(std::string& text) const;
 
     void resetStatusAndError();
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "snapmodel/platform/export.h"
+#include "snapmodel/wire/MM_SMHostEngine.h"
 
 class KPEngineInfo;
 struct KPEngineXdr;
-struct MM_SMSnapShotEngineInfo;
 
 class SNAPMODEL_API SMSnapShotEngineInfoDS {
 public:

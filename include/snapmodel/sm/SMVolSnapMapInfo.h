@@ -39,10 +39,10 @@ public:
     void deinit();
     void reset();
 
-    int fillXDRStruct(MM_SMVolSnapMapInfo& wire);
+    int fillXDRStruct(MM_SMVolSnapMapInfo& wire) const;
 
-    void dump(std::string& text);
-    void dump(bool enabled);
+    void dump(std::string& text) const;
+    void dump(bool enabled) const;
 
     int getSMVolSnapMapId() const;
     void setSMVolSnapMapId(int value);

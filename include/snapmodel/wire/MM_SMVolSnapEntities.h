@@ -76,7 +76,6 @@ struct MM_SMSnapInfo {
     int32_t OriginalSnapEngineId;
     int32_t ControlHostId;
     int32_t GroupId;
-    int32_t SnapType;
     int32_t SnapFlags;  // bits 0 to 30; bits 31 to 62 travel in DeviceEntryType
     int32_t PruneFlags;
     int32_t SnapStatus;
@@ -110,7 +109,6 @@ struct MM_SMSnapInfo2 {
     int32_t OriginalSnapEngineId;
     int32_t ControlHostId;
     int32_t GroupId;
-    int32_t SnapType;
     int32_t SnapFlags;  // low 32 bits of SnapFlags
     int32_t PruneFlags;
     int32_t SnapStatus;
@@ -176,8 +174,15 @@ static_assert(sizeof(MM_SMVolumeInfo) == 296, "MM_SMVolumeInfo is 296 bytes");
 static_assert(offsetof(MM_SMVolumeInfo, SourcePath) == 120, "volume texts start at byte 120");
 static_assert(offsetof(MM_SMVolumeInfo, ReserveFieldStr) == 288, "volume reserve text at byte 288");
 static_assert(sizeof(MM_SMSnapInfo) == 160, "MM_SMSnapInfo is 160 bytes");
+static_assert(offsetof(MM_SMSnapInfo, SnapFlags) == 20, "snapshot flags at byte 20");
+static_assert(offsetof(MM_SMSnapInfo, ConnectionType) == 48, "connection type at byte 48");
+static_assert(offsetof(MM_SMSnapInfo, SnapSourceDevice) == 56, "snapshot texts start at byte 56");
+static_assert(offsetof(MM_SMSnapInfo, ReserveFieldStr) == 152, "snapshot reserve text at byte 152");
 static_assert(sizeof(MM_SMSnapInfo2) == 176, "MM_SMSnapInfo2 is 176 bytes");
+static_assert(offsetof(MM_SMSnapInfo2, SnapFlags) == 20, "snapshot flags at byte 20");
+static_assert(offsetof(MM_SMSnapInfo2, ArrayVolumeId) == 104, "array volume id at byte 104");
 static_assert(offsetof(MM_SMSnapInfo2, UsedSpaceBytes) == 112, "UsedSpaceBytes at byte 112");
+static_assert(offsetof(MM_SMSnapInfo2, ReserveFieldStr) == 168, "snapshot reserve text at byte 168");
 static_assert(sizeof(MM_SMMetaDataInfo) == 64, "MM_SMMetaDataInfo is 64 bytes");
 static_assert(offsetof(MM_SMMetaDataInfo, MetaData) == 24, "metadata text at byte 24");
 static_assert(offsetof(MM_SMMetaDataInfo, DbOpMode) == 32, "metadata DbOpMode at byte 32");
