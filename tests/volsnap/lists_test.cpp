@@ -2,6 +2,7 @@
 // container.
 
 #include <climits>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,9 @@ struct TemporaryIdCase {
     int givenId;                // id of the entity passed in
     int expected;
 };
+
+// Parameters print as their row name, not as raw bytes.
+void PrintTo(const TemporaryIdCase& c, std::ostream* os) { *os << c.name; }
 
 class TemporaryIdTest : public ::testing::TestWithParam<TemporaryIdCase> {};
 
@@ -138,6 +142,9 @@ struct DeleteCase {
     std::vector<int> volumes, snaps, metaData, maps;
     unsigned arrays, engines;
 };
+
+// Parameters print as their row name, not as raw bytes.
+void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
 
 KPVolSnapInfo deleteFixture() {
     KPVolSnapInfo req;

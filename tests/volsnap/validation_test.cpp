@@ -1,6 +1,7 @@
 // Consistency check of a request before a database write.
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,9 @@ struct FailureCase {
     int number;
     const char* detail;
 };
+
+// Parameters print as their row name, not as raw bytes.
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class ValidationFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
