@@ -4,7 +4,6 @@
 
 #include "core/DumpWriter.h"
 #include "core/EntityTriple.h"
-#include "snapmodel/platform/EvDebug.h"
 
 // The record's fields in declaration order: type and name.
 #define KP_MAP_FIELDS(X) \
@@ -26,20 +25,10 @@
 namespace {
 
 using snapmodel::triple::readable;
+using snapmodel::triple::readInt32;
+using snapmodel::triple::readString;
 
 const char* const kMountMapIdKey = "MAP_MOUNT_MAP_ID";
-
-int readInt32(const KPMapDS* ds, const char* key) {
-    int value = 0;
-    if (ds != nullptr) ds->ExtendedFields.getExtendedFieldInt32(key, value);
-    return value;
-}
-
-std::string readString(const KPMapDS* ds, const char* key) {
-    std::string value;
-    if (ds != nullptr) ds->ExtendedFields.getExtendedFieldString(key, value);
-    return value;
-}
 
 void dumpRecord(const KPMapDS& r, std::string& text, bool nested) {
     snapmodel::dump::Writer w;
@@ -101,33 +90,18 @@ KPMapImpl& KPMapImpl::operator=(const KPMapImpl& other) {
 KPMapImpl::~KPMapImpl() { release(); }
 
 void KPMapImpl::init(bool allocate, int unused) {
-    if (allocate) {
-        snapmodel::triple::createOwned(m_pDS, m_pDSAlias);
-    } else if (m_pDS != nullptr) {
-        m_pDS->init(unused);
-    }
+    snapmodel::triple::initRecord(m_pDS, m_pDSAlias, allocate, unused);
 }
 
 void KPMapImpl::init(const KPMapImpl& other, bool allocate, int unused) {
     if (&other == this) return;
-    if (allocate && other.m_pDS != nullptr) {
-        snapmodel::triple::createOwnedCopy(m_pDS, m_pDSAlias, *other.m_pDS);
-        return;
-    }
-    // With false nothing of the other's record is copied; a released source
-    // reads as a new map entry.
-    init(allocate, unused);
+    snapmodel::triple::initRecordFrom(m_pDS, m_pDSAlias, other.m_pDS, allocate, unused);
 }
 
 void KPMapImpl::release() { snapmodel::triple::releaseOwned(m_pDS, m_pDSAlias); }
 
 void KPMapImpl::copy(const KPMapImpl& other, int unused) {
-    if (m_pDS == nullptr || m_pDS == other.m_pDS) return;
-    if (other.m_pDS == nullptr) {
-        m_pDS->init(unused);
-        return;
-    }
-    m_pDS->copy(*other.m_pDS, unused);
+    snapmodel::triple::copyRecord(m_pDS, other.m_pDS, unused);
 }
 
 void KPMapImpl::reset(int) { init(false, 0); }
@@ -167,13 +141,7 @@ std::string KPMapImpl::getReserveFieldStr() const { return readString(m_pDS, sna
 
 void KPMapImpl::dump(std::string& text, bool nested) const { dumpRecord(readable(m_pDS), text, nested); }
 
-void KPMapImpl::dump(bool on) const {
-    if (!on) return;
-    std::string text;
-    dump(text, false);
-    EvDebug log;
-    log.DebugLvl("MapInfo", 0, "%s", text.c_str());
-}
+void KPMapImpl::dump(bool on) const { snapmodel::triple::logDump(*this, on, "MapInfo"); }
 
 // ---------------------------------------------------------------- facade
 
@@ -189,35 +157,18 @@ KPMapInfo& KPMapInfo::operator=(const KPMapInfo& other) {
 KPMapInfo::~KPMapInfo() { release(); }
 
 void KPMapInfo::init(bool allocate, int unused) {
-    if (allocate) {
-        snapmodel::triple::createOwned(m_pImpl, m_pImplAlias);
-    } else if (m_pImpl != nullptr) {
-        m_pImpl->init(false, unused);
-    }
+    snapmodel::triple::initLogic(m_pImpl, m_pImplAlias, allocate, unused);
 }
 
 void KPMapInfo::init(const KPMapInfo& other, bool allocate, int unused) {
     if (&other == this) return;
-    if (other.m_pImpl == nullptr) {  // a released source reads as a new map entry
-        init(allocate, unused);
-        return;
-    }
-    if (allocate) {
-        snapmodel::triple::createOwnedCopy(m_pImpl, m_pImplAlias, *other.m_pImpl);
-    } else if (m_pImpl != nullptr) {
-        m_pImpl->init(*other.m_pImpl, false, unused);
-    }
+    snapmodel::triple::initLogicFrom(m_pImpl, m_pImplAlias, other.m_pImpl, allocate, unused);
 }
 
 void KPMapInfo::release() { snapmodel::triple::releaseOwned(m_pImpl, m_pImplAlias); }
 
 void KPMapInfo::copy(const KPMapInfo& other, int unused) {
-    if (m_pImpl == nullptr || m_pImpl == other.m_pImpl) return;
-    if (other.m_pImpl == nullptr) {
-        m_pImpl->init(false, unused);
-        return;
-    }
-    m_pImpl->copy(*other.m_pImpl, unused);
+    snapmodel::triple::copyLogic(m_pImpl, other.m_pImpl, unused);
 }
 
 void KPMapInfo::reset(int) { init(false, 0); }

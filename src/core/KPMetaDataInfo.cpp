@@ -4,7 +4,6 @@
 
 #include "core/DumpWriter.h"
 #include "core/EntityTriple.h"
-#include "snapmodel/platform/EvDebug.h"
 
 // The record's fields in declaration order: type and name.
 #define KP_METADATA_FIELDS(X) \
@@ -21,20 +20,10 @@
 namespace {
 
 using snapmodel::triple::readable;
+using snapmodel::triple::readInt32;
+using snapmodel::triple::readString;
 
 const char* const kExtRelationIDKey = "META_EXT_RELATION_ID";
-
-int readInt32(const KPMetaDataDS* ds, const char* key) {
-    int value = 0;
-    if (ds != nullptr) ds->ExtendedFields.getExtendedFieldInt32(key, value);
-    return value;
-}
-
-std::string readString(const KPMetaDataDS* ds, const char* key) {
-    std::string value;
-    if (ds != nullptr) ds->ExtendedFields.getExtendedFieldString(key, value);
-    return value;
-}
 
 void dumpRecord(const KPMetaDataDS& r, std::string& text, bool nested) {
     snapmodel::dump::Writer w;
@@ -108,33 +97,18 @@ KPMetaDataImpl& KPMetaDataImpl::operator=(const KPMetaDataImpl& other) {
 KPMetaDataImpl::~KPMetaDataImpl() { release(); }
 
 void KPMetaDataImpl::init(bool allocate, int unused) {
-    if (allocate) {
-        snapmodel::triple::createOwned(m_pDS, m_pDSAlias);
-    } else if (m_pDS != nullptr) {
-        m_pDS->init(unused);
-    }
+    snapmodel::triple::initRecord(m_pDS, m_pDSAlias, allocate, unused);
 }
 
 void KPMetaDataImpl::init(const KPMetaDataImpl& other, bool allocate, int unused) {
     if (&other == this) return;
-    if (allocate && other.m_pDS != nullptr) {
-        snapmodel::triple::createOwnedCopy(m_pDS, m_pDSAlias, *other.m_pDS);
-        return;
-    }
-    // With false nothing of the other's record is copied; a released source
-    // reads as a new metadata entry.
-    init(allocate, unused);
+    snapmodel::triple::initRecordFrom(m_pDS, m_pDSAlias, other.m_pDS, allocate, unused);
 }
 
 void KPMetaDataImpl::release() { snapmodel::triple::releaseOwned(m_pDS, m_pDSAlias); }
 
 void KPMetaDataImpl::copy(const KPMetaDataImpl& other, int unused) {
-    if (m_pDS == nullptr || m_pDS == other.m_pDS) return;
-    if (other.m_pDS == nullptr) {
-        m_pDS->init(unused);
-        return;
-    }
-    m_pDS->copy(*other.m_pDS, unused);
+    snapmodel::triple::copyRecord(m_pDS, other.m_pDS, unused);
 }
 
 void KPMetaDataImpl::reset(int) { init(false, 0); }
@@ -194,13 +168,7 @@ std::string KPMetaDataImpl::getReserveFieldStr() const { return readString(m_pDS
 
 void KPMetaDataImpl::dump(std::string& text, bool nested) const { dumpRecord(readable(m_pDS), text, nested); }
 
-void KPMetaDataImpl::dump(bool on) const {
-    if (!on) return;
-    std::string text;
-    dump(text, false);
-    EvDebug log;
-    log.DebugLvl("MetaDataInfo", 0, "%s", text.c_str());
-}
+void KPMetaDataImpl::dump(bool on) const { snapmodel::triple::logDump(*this, on, "MetaDataInfo"); }
 
 // ---------------------------------------------------------------- facade
 
@@ -216,35 +184,18 @@ KPMetaDataInfo& KPMetaDataInfo::operator=(const KPMetaDataInfo& other) {
 KPMetaDataInfo::~KPMetaDataInfo() { release(); }
 
 void KPMetaDataInfo::init(bool allocate, int unused) {
-    if (allocate) {
-        snapmodel::triple::createOwned(m_pImpl, m_pImplAlias);
-    } else if (m_pImpl != nullptr) {
-        m_pImpl->init(false, unused);
-    }
+    snapmodel::triple::initLogic(m_pImpl, m_pImplAlias, allocate, unused);
 }
 
 void KPMetaDataInfo::init(const KPMetaDataInfo& other, bool allocate, int unused) {
     if (&other == this) return;
-    if (other.m_pImpl == nullptr) {  // a released source reads as a new metadata entry
-        init(allocate, unused);
-        return;
-    }
-    if (allocate) {
-        snapmodel::triple::createOwnedCopy(m_pImpl, m_pImplAlias, *other.m_pImpl);
-    } else if (m_pImpl != nullptr) {
-        m_pImpl->init(*other.m_pImpl, false, unused);
-    }
+    snapmodel::triple::initLogicFrom(m_pImpl, m_pImplAlias, other.m_pImpl, allocate, unused);
 }
 
 void KPMetaDataInfo::release() { snapmodel::triple::releaseOwned(m_pImpl, m_pImplAlias); }
 
 void KPMetaDataInfo::copy(const KPMetaDataInfo& other, int unused) {
-    if (m_pImpl == nullptr || m_pImpl == other.m_pImpl) return;
-    if (other.m_pImpl == nullptr) {
-        m_pImpl->init(false, unused);
-        return;
-    }
-    m_pImpl->copy(*other.m_pImpl, unused);
+    snapmodel::triple::copyLogic(m_pImpl, other.m_pImpl, unused);
 }
 
 void KPMetaDataInfo::reset(int) { init(false, 0); }

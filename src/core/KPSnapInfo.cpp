@@ -8,7 +8,6 @@
 
 #include "core/DumpWriter.h"
 #include "core/EntityTriple.h"
-#include "snapmodel/platform/EvDebug.h"
 
 // The record's fields that print, in declaration order: type and name.
 #define KP_SNAP_FIELDS(X) \
@@ -43,6 +42,8 @@
 namespace {
 
 using snapmodel::triple::readable;
+using snapmodel::triple::readInt32;
+using snapmodel::triple::readString;
 using InquiryList = std::vector<QDSCSIInquiry>;
 
 const char* const kArrayVolumeIdKey = "SNAP_ARRAY_VOLUME_ID";
@@ -52,22 +53,10 @@ const char* const kMountSnapIdKey = "SNAP_MOUNT_SNAP_ID";
 const char* const kReplStatusKey = "SNAP_REPL_STATUS";
 const char* const kOrigArrayNumKey = "SNAP_ORIG_ARRAY_NUM";
 
-int readInt32(const KPSnapDS* ds, const char* key) {
-    int value = 0;
-    if (ds != nullptr) ds->ExtendedFields.getExtendedFieldInt32(key, value);
-    return value;
-}
-
 // 0 when absent or stored with another kind.
 unsigned long readUInt64(KPSnapDS* ds, const char* key) {
     unsigned long value = 0;
     if (ds != nullptr) ds->ExtendedFields.getExtendedFieldUInt64(key, value);
-    return value;
-}
-
-std::string readString(const KPSnapDS* ds, const char* key) {
-    std::string value;
-    if (ds != nullptr) ds->ExtendedFields.getExtendedFieldString(key, value);
     return value;
 }
 
@@ -164,33 +153,18 @@ KPSnapImpl& KPSnapImpl::operator=(const KPSnapImpl& other) {
 KPSnapImpl::~KPSnapImpl() { release(); }
 
 void KPSnapImpl::init(bool allocate, int unused) {
-    if (allocate) {
-        snapmodel::triple::createOwned(m_pDS, m_pDSAlias);
-    } else if (m_pDS != nullptr) {
-        m_pDS->init(unused);
-    }
+    snapmodel::triple::initRecord(m_pDS, m_pDSAlias, allocate, unused);
 }
 
 void KPSnapImpl::init(const KPSnapImpl& other, bool allocate, int unused) {
     if (&other == this) return;
-    if (allocate && other.m_pDS != nullptr) {
-        snapmodel::triple::createOwnedCopy(m_pDS, m_pDSAlias, *other.m_pDS);
-        return;
-    }
-    // With false nothing of the other's record is copied; a released source
-    // reads as a new snapshot.
-    init(allocate, unused);
+    snapmodel::triple::initRecordFrom(m_pDS, m_pDSAlias, other.m_pDS, allocate, unused);
 }
 
 void KPSnapImpl::release() { snapmodel::triple::releaseOwned(m_pDS, m_pDSAlias); }
 
 void KPSnapImpl::copy(const KPSnapImpl& other, int unused) {
-    if (m_pDS == nullptr || m_pDS == other.m_pDS) return;
-    if (other.m_pDS == nullptr) {
-        m_pDS->init(unused);
-        return;
-    }
-    m_pDS->copy(*other.m_pDS, unused);
+    snapmodel::triple::copyRecord(m_pDS, other.m_pDS, unused);
 }
 
 void KPSnapImpl::reset(int) { init(false, 0); }
@@ -347,13 +321,7 @@ std::vector<QDSCSIInquiry>::const_iterator KPSnapImpl::inquiryListEnd() const {
 
 void KPSnapImpl::dump(std::string& text, bool nested) const { dumpRecord(readable(m_pDS), text, nested); }
 
-void KPSnapImpl::dump(bool on) const {
-    if (!on) return;
-    std::string text;
-    dump(text, false);
-    EvDebug log;
-    log.DebugLvl("SnapInfo", 0, "%s", text.c_str());
-}
+void KPSnapImpl::dump(bool on) const { snapmodel::triple::logDump(*this, on, "SnapInfo"); }
 
 // ---------------------------------------------------------------- facade
 
@@ -369,35 +337,18 @@ KPSnapInfo& KPSnapInfo::operator=(const KPSnapInfo& other) {
 KPSnapInfo::~KPSnapInfo() { release(); }
 
 void KPSnapInfo::init(bool allocate, int unused) {
-    if (allocate) {
-        snapmodel::triple::createOwned(m_pImpl, m_pImplAlias);
-    } else if (m_pImpl != nullptr) {
-        m_pImpl->init(false, unused);
-    }
+    snapmodel::triple::initLogic(m_pImpl, m_pImplAlias, allocate, unused);
 }
 
 void KPSnapInfo::init(const KPSnapInfo& other, bool allocate, int unused) {
     if (&other == this) return;
-    if (other.m_pImpl == nullptr) {  // a released source reads as a new snapshot
-        init(allocate, unused);
-        return;
-    }
-    if (allocate) {
-        snapmodel::triple::createOwnedCopy(m_pImpl, m_pImplAlias, *other.m_pImpl);
-    } else if (m_pImpl != nullptr) {
-        m_pImpl->init(*other.m_pImpl, false, unused);
-    }
+    snapmodel::triple::initLogicFrom(m_pImpl, m_pImplAlias, other.m_pImpl, allocate, unused);
 }
 
 void KPSnapInfo::release() { snapmodel::triple::releaseOwned(m_pImpl, m_pImplAlias); }
 
 void KPSnapInfo::copy(const KPSnapInfo& other, int unused) {
-    if (m_pImpl == nullptr || m_pImpl == other.m_pImpl) return;
-    if (other.m_pImpl == nullptr) {
-        m_pImpl->init(false, unused);
-        return;
-    }
-    m_pImpl->copy(*other.m_pImpl, unused);
+    snapmodel::triple::copyLogic(m_pImpl, other.m_pImpl, unused);
 }
 
 void KPSnapInfo::reset(int) { init(false, 0); }

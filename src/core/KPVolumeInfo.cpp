@@ -5,7 +5,6 @@
 
 #include "core/DumpWriter.h"
 #include "core/EntityTriple.h"
-#include "snapmodel/platform/EvDebug.h"
 
 // The record's fields in declaration order: type and name.
 #define KP_VOLUME_FIELDS(X) \
@@ -71,6 +70,8 @@
 namespace {
 
 using snapmodel::triple::readable;
+using snapmodel::triple::readInt32;
+using snapmodel::triple::readString;
 
 const char* const kMasterJobIdKey = "VOL_MASTER_JOB_ID";
 const char* const kMountVolumeIdKey = "VOL_MOUNT_VOLUME_ID";
@@ -83,18 +84,6 @@ const unsigned int kVMwareAppTypeId = 106;
 int printable(MMSMRemoteOpType value) { return static_cast<int>(value); }
 int printable(MMSMRemoteOpStatus value) { return static_cast<int>(value); }
 using snapmodel::triple::printable;
-
-int readInt32(const KPVolumeDS* ds, const char* key) {
-    int value = 0;
-    if (ds != nullptr) ds->ExtendedFields.getExtendedFieldInt32(key, value);
-    return value;
-}
-
-std::string readString(const KPVolumeDS* ds, const char* key) {
-    std::string value;
-    if (ds != nullptr) ds->ExtendedFields.getExtendedFieldString(key, value);
-    return value;
-}
 
 // The value after a tag, up to the next ",".  The tag is looked for from
 // 'from' first, then from the start.  Returns false when the tag is missing
@@ -180,39 +169,24 @@ KPVolumeImpl& KPVolumeImpl::operator=(const KPVolumeImpl& other) {
 KPVolumeImpl::~KPVolumeImpl() { release(); }
 
 void KPVolumeImpl::init(bool allocate, int unused) {
-    if (allocate) {
-        snapmodel::triple::createOwned(m_pDS, m_pDSAlias);
-    } else if (m_pDS != nullptr) {
-        m_pDS->init(unused);
-    }
+    snapmodel::triple::initRecord(m_pDS, m_pDSAlias, allocate, unused);
     OldSnapShotId = 0;
 }
 
 void KPVolumeImpl::init(const KPVolumeImpl& other, bool allocate, int unused) {
     if (&other == this) return;
-    if (other.m_pDS == nullptr) {  // a released source reads as a new volume
-        init(allocate, unused);
-        return;
-    }
-    if (allocate) {
-        snapmodel::triple::createOwnedCopy(m_pDS, m_pDSAlias, *other.m_pDS);
-    } else if (m_pDS != nullptr) {
-        m_pDS->init(unused);
-    }
-    OldSnapShotId = other.OldSnapShotId;
+    snapmodel::triple::initRecordFrom(m_pDS, m_pDSAlias, other.m_pDS, allocate, unused);
+    // A released source reads as a new volume.
+    OldSnapShotId = other.m_pDS != nullptr ? other.OldSnapShotId : 0;
 }
 
 void KPVolumeImpl::release() { snapmodel::triple::releaseOwned(m_pDS, m_pDSAlias); }
 
 void KPVolumeImpl::copy(const KPVolumeImpl& other, int unused) {
     if (m_pDS == nullptr || m_pDS == other.m_pDS) return;
-    if (other.m_pDS == nullptr) {  // a released source reads as a new volume
-        m_pDS->init(unused);
-        OldSnapShotId = 0;
-        return;
-    }
-    m_pDS->copy(*other.m_pDS, unused);
-    OldSnapShotId = other.OldSnapShotId;
+    snapmodel::triple::copyRecord(m_pDS, other.m_pDS, unused);
+    // A released source reads as a new volume.
+    OldSnapShotId = other.m_pDS != nullptr ? other.OldSnapShotId : 0;
 }
 
 void KPVolumeImpl::reset(int) { init(false, 0); }
@@ -310,13 +284,7 @@ std::string KPVolumeImpl::getFormattedMountPath() {
 
 void KPVolumeImpl::dump(std::string& text, bool nested) const { dumpRecord(readable(m_pDS), text, nested); }
 
-void KPVolumeImpl::dump(bool on) const {
-    if (!on) return;
-    std::string text;
-    dump(text, false);
-    EvDebug log;
-    log.DebugLvl("VolumeInfo", 0, "%s", text.c_str());
-}
+void KPVolumeImpl::dump(bool on) const { snapmodel::triple::logDump(*this, on, "VolumeInfo"); }
 
 // ---------------------------------------------------------------- facade
 
@@ -334,35 +302,18 @@ KPVolumeInfo& KPVolumeInfo::operator=(const KPVolumeInfo& other) {
 KPVolumeInfo::~KPVolumeInfo() { release(); }
 
 void KPVolumeInfo::init(bool allocate, int unused) {
-    if (allocate) {
-        snapmodel::triple::createOwned(m_pImpl, m_pImplAlias);
-    } else if (m_pImpl != nullptr) {
-        m_pImpl->init(false, unused);
-    }
+    snapmodel::triple::initLogic(m_pImpl, m_pImplAlias, allocate, unused);
 }
 
 void KPVolumeInfo::init(const KPVolumeInfo& other, bool allocate, int unused) {
     if (&other == this) return;
-    if (other.m_pImpl == nullptr) {  // a released source reads as a new volume
-        init(allocate, unused);
-        return;
-    }
-    if (allocate) {
-        snapmodel::triple::createOwnedCopy(m_pImpl, m_pImplAlias, *other.m_pImpl);
-    } else if (m_pImpl != nullptr) {
-        m_pImpl->init(*other.m_pImpl, false, unused);
-    }
+    snapmodel::triple::initLogicFrom(m_pImpl, m_pImplAlias, other.m_pImpl, allocate, unused);
 }
 
 void KPVolumeInfo::release() { snapmodel::triple::releaseOwned(m_pImpl, m_pImplAlias); }
 
 void KPVolumeInfo::copy(const KPVolumeInfo& other, int unused) {
-    if (m_pImpl == nullptr || m_pImpl == other.m_pImpl) return;
-    if (other.m_pImpl == nullptr) {
-        m_pImpl->init(false, unused);
-        return;
-    }
-    m_pImpl->copy(*other.m_pImpl, unused);
+    snapmodel::triple::copyLogic(m_pImpl, other.m_pImpl, unused);
 }
 
 void KPVolumeInfo::reset(int) { init(false, 0); }

@@ -4,7 +4,6 @@
 
 #include "core/DumpWriter.h"
 #include "core/EntityTriple.h"
-#include "snapmodel/platform/EvDebug.h"
 
 namespace {
 
@@ -26,17 +25,8 @@ const char* const kArrayAliasesStr = "KPEFA_11";
 const char* const kExtValuesMarker = "KPEFA_6>>";
 const char* const kExtValuesEnd = "||";
 
-int readInt32(const KPExtendedFieldsDS& fields, const char* key) {
-    int value = 0;
-    fields.getExtendedFieldInt32(key, value);
-    return value;
-}
-
-std::string readString(const KPExtendedFieldsDS& fields, const char* key) {
-    std::string value;
-    fields.getExtendedFieldString(key, value);
-    return value;
-}
+using snapmodel::triple::readInt32;
+using snapmodel::triple::readString;
 
 }  // namespace
 
@@ -138,30 +128,18 @@ KPArrayImpl& KPArrayImpl::operator=(const KPArrayImpl& other) {
 KPArrayImpl::~KPArrayImpl() { release(); }
 
 void KPArrayImpl::init(bool allocate, int unused) {
-    if (allocate) {
-        snapmodel::triple::createOwned(m_pDS, m_pDSAlias);
-    } else if (m_pDS != nullptr) {
-        m_pDS->init(unused);
-    }
+    snapmodel::triple::initRecord(m_pDS, m_pDSAlias, allocate, unused);
 }
 
 void KPArrayImpl::init(const KPArrayImpl& other, bool allocate, int unused) {
-    if (&other == this || (m_pDS != nullptr && m_pDS == other.m_pDS)) return;
-    if (allocate) {
-        // A released source reads as a default array.
-        snapmodel::triple::createOwnedCopy(m_pDS, m_pDSAlias, other.rec());
-    } else if (m_pDS != nullptr) {
-        m_pDS->init(unused);
-    }
+    if (&other == this) return;
+    snapmodel::triple::initRecordFrom(m_pDS, m_pDSAlias, other.m_pDS, allocate, unused);
 }
 
-void KPArrayImpl::release() {
-    snapmodel::triple::releaseOwned(m_pDS, m_pDSAlias);
-}
+void KPArrayImpl::release() { snapmodel::triple::releaseOwned(m_pDS, m_pDSAlias); }
 
 void KPArrayImpl::copy(const KPArrayImpl& other, int unused) {
-    if (m_pDS == nullptr || m_pDS == other.m_pDS) return;
-    m_pDS->copy(other.rec(), unused);
+    snapmodel::triple::copyRecord(m_pDS, other.m_pDS, unused);
 }
 
 void KPArrayImpl::reset(int) { init(false, 0); }
@@ -356,13 +334,7 @@ void KPArrayImpl::dump(std::string& text, bool) const {
     text = w.str();
 }
 
-void KPArrayImpl::dump(bool on) const {
-    if (!on) return;
-    std::string text;
-    dump(text, false);
-    EvDebug log;
-    log.DebugLvl("EngineInfo", 0, "%s", text.c_str());
-}
+void KPArrayImpl::dump(bool on) const { snapmodel::triple::logDump(*this, on, "EngineInfo"); }
 
 const char* KPArrayImpl::getMiniDump(std::string& out) const {
     const KPArrayDS& r = rec();
@@ -428,29 +400,18 @@ KPArrayInfo& KPArrayInfo::operator=(const KPArrayInfo& other) {
 KPArrayInfo::~KPArrayInfo() { release(); }
 
 void KPArrayInfo::init(bool allocate, int unused) {
-    if (allocate) {
-        snapmodel::triple::createOwned(m_pImpl, m_pImplAlias);
-    } else if (m_pImpl != nullptr) {
-        m_pImpl->init(false, unused);
-    }
+    snapmodel::triple::initLogic(m_pImpl, m_pImplAlias, allocate, unused);
 }
 
 void KPArrayInfo::init(const KPArrayInfo& other, bool allocate, int unused) {
-    if (&other == this || (m_pImpl != nullptr && m_pImpl == other.m_pImpl)) return;
-    if (allocate) {
-        snapmodel::triple::createOwnedCopy(m_pImpl, m_pImplAlias, other.impl());
-    } else if (m_pImpl != nullptr) {
-        m_pImpl->init(other.impl(), false, unused);
-    }
+    if (&other == this) return;
+    snapmodel::triple::initLogicFrom(m_pImpl, m_pImplAlias, other.m_pImpl, allocate, unused);
 }
 
-void KPArrayInfo::release() {
-    snapmodel::triple::releaseOwned(m_pImpl, m_pImplAlias);
-}
+void KPArrayInfo::release() { snapmodel::triple::releaseOwned(m_pImpl, m_pImplAlias); }
 
 void KPArrayInfo::copy(const KPArrayInfo& other, int unused) {
-    if (m_pImpl == nullptr || m_pImpl == other.m_pImpl) return;
-    m_pImpl->copy(other.impl(), unused);
+    snapmodel::triple::copyLogic(m_pImpl, other.m_pImpl, unused);
 }
 
 void KPArrayInfo::reset(int) { init(false, 0); }

@@ -2,23 +2,9 @@
 
 #include "core/DumpWriter.h"
 #include "core/EntityTriple.h"
-#include "snapmodel/platform/EvDebug.h"
 
-namespace {
-
-int readInt32(const KPExtendedFieldsDS& fields, const char* key) {
-    int value = 0;
-    fields.getExtendedFieldInt32(key, value);
-    return value;
-}
-
-std::string readString(const KPExtendedFieldsDS& fields, const char* key) {
-    std::string value;
-    fields.getExtendedFieldString(key, value);
-    return value;
-}
-
-}  // namespace
+using snapmodel::triple::readInt32;
+using snapmodel::triple::readString;
 
 // --------------------------------------------------------------- KPEngineDS
 
@@ -89,29 +75,18 @@ KPEngineImpl& KPEngineImpl::operator=(const KPEngineImpl& other) { return copy(o
 KPEngineImpl::~KPEngineImpl() { release(); }
 
 void KPEngineImpl::init(bool allocate, int unused) {
-    if (allocate) {
-        snapmodel::triple::createOwned(m_pDS, m_pDSAlias);
-    } else if (m_pDS != nullptr) {
-        m_pDS->init(unused);
-    }
+    snapmodel::triple::initRecord(m_pDS, m_pDSAlias, allocate, unused);
 }
 
 void KPEngineImpl::init(const KPEngineImpl& other, bool allocate, int unused) {
-    if (&other == this || (m_pDS != nullptr && m_pDS == other.m_pDS)) return;
-    if (allocate) {
-        // A released source reads as a default engine.
-        snapmodel::triple::createOwnedCopy(m_pDS, m_pDSAlias, other.rec());
-    } else if (m_pDS != nullptr) {
-        m_pDS->init(unused);
-    }
+    if (&other == this) return;
+    snapmodel::triple::initRecordFrom(m_pDS, m_pDSAlias, other.m_pDS, allocate, unused);
 }
 
-void KPEngineImpl::release() {
-    snapmodel::triple::releaseOwned(m_pDS, m_pDSAlias);
-}
+void KPEngineImpl::release() { snapmodel::triple::releaseOwned(m_pDS, m_pDSAlias); }
 
 KPEngineImpl& KPEngineImpl::copy(const KPEngineImpl& other, int unused) {
-    if (m_pDS != nullptr && m_pDS != other.m_pDS) m_pDS->copy(other.rec(), unused);
+    snapmodel::triple::copyRecord(m_pDS, other.m_pDS, unused);
     return *this;
 }
 
@@ -197,13 +172,7 @@ void KPEngineImpl::dump(std::string& text, bool nested) {
     text = w.str();
 }
 
-void KPEngineImpl::dump(bool on) {
-    if (!on) return;
-    std::string text;
-    dump(text, false);
-    EvDebug log;
-    log.DebugLvl("EngineInfo", 0, "%s", text.c_str());
-}
+void KPEngineImpl::dump(bool on) { snapmodel::triple::logDump(*this, on, "EngineInfo"); }
 
 // ------------------------------------------------------------- KPEngineInfo
 
@@ -218,28 +187,18 @@ KPEngineInfo& KPEngineInfo::operator=(const KPEngineInfo& other) { return copy(o
 KPEngineInfo::~KPEngineInfo() { release(); }
 
 void KPEngineInfo::init(bool allocate, int unused) {
-    if (allocate) {
-        snapmodel::triple::createOwned(m_pImpl, m_pImplAlias);
-    } else if (m_pImpl != nullptr) {
-        m_pImpl->init(false, unused);
-    }
+    snapmodel::triple::initLogic(m_pImpl, m_pImplAlias, allocate, unused);
 }
 
 void KPEngineInfo::init(const KPEngineInfo& other, bool allocate, int unused) {
-    if (&other == this || (m_pImpl != nullptr && m_pImpl == other.m_pImpl)) return;
-    if (allocate) {
-        snapmodel::triple::createOwnedCopy(m_pImpl, m_pImplAlias, other.impl());
-    } else if (m_pImpl != nullptr) {
-        m_pImpl->init(other.impl(), false, unused);
-    }
+    if (&other == this) return;
+    snapmodel::triple::initLogicFrom(m_pImpl, m_pImplAlias, other.m_pImpl, allocate, unused);
 }
 
-void KPEngineInfo::release() {
-    snapmodel::triple::releaseOwned(m_pImpl, m_pImplAlias);
-}
+void KPEngineInfo::release() { snapmodel::triple::releaseOwned(m_pImpl, m_pImplAlias); }
 
 KPEngineInfo& KPEngineInfo::copy(const KPEngineInfo& other, int unused) {
-    if (m_pImpl != nullptr && m_pImpl != other.m_pImpl) m_pImpl->copy(other.impl(), unused);
+    snapmodel::triple::copyLogic(m_pImpl, other.m_pImpl, unused);
     return *this;
 }
 

@@ -2,23 +2,9 @@
 
 #include "core/DumpWriter.h"
 #include "core/EntityTriple.h"
-#include "snapmodel/platform/EvDebug.h"
 
-namespace {
-
-int readInt32(const KPExtendedFieldsDS& fields, const char* key) {
-    int value = 0;
-    fields.getExtendedFieldInt32(key, value);
-    return value;
-}
-
-std::string readString(const KPExtendedFieldsDS& fields, const char* key) {
-    std::string value;
-    fields.getExtendedFieldString(key, value);
-    return value;
-}
-
-}  // namespace
+using snapmodel::triple::readInt32;
+using snapmodel::triple::readString;
 
 // ------------------------------------------------------------ KPTestCloneDS
 
@@ -109,30 +95,18 @@ KPTestCloneImpl& KPTestCloneImpl::operator=(const KPTestCloneImpl& other) {
 KPTestCloneImpl::~KPTestCloneImpl() { release(); }
 
 void KPTestCloneImpl::init(bool allocate, int unused) {
-    if (allocate) {
-        snapmodel::triple::createOwned(m_pDS, m_pDSAlias);
-    } else if (m_pDS != nullptr) {
-        m_pDS->init(unused);
-    }
+    snapmodel::triple::initRecord(m_pDS, m_pDSAlias, allocate, unused);
 }
 
 void KPTestCloneImpl::init(const KPTestCloneImpl& other, bool allocate, int unused) {
-    if (&other == this || (m_pDS != nullptr && m_pDS == other.m_pDS)) return;
-    if (allocate) {
-        // A released source reads as a default test clone.
-        snapmodel::triple::createOwnedCopy(m_pDS, m_pDSAlias, other.rec());
-    } else if (m_pDS != nullptr) {
-        m_pDS->init(unused);
-    }
+    if (&other == this) return;
+    snapmodel::triple::initRecordFrom(m_pDS, m_pDSAlias, other.m_pDS, allocate, unused);
 }
 
-void KPTestCloneImpl::release() {
-    snapmodel::triple::releaseOwned(m_pDS, m_pDSAlias);
-}
+void KPTestCloneImpl::release() { snapmodel::triple::releaseOwned(m_pDS, m_pDSAlias); }
 
 void KPTestCloneImpl::copy(const KPTestCloneImpl& other, int unused) {
-    if (m_pDS == nullptr || m_pDS == other.m_pDS) return;
-    m_pDS->copy(other.rec(), unused);
+    snapmodel::triple::copyRecord(m_pDS, other.m_pDS, unused);
 }
 
 void KPTestCloneImpl::reset(int) { init(false, 0); }
@@ -242,13 +216,7 @@ void KPTestCloneImpl::dump(std::string& text, bool nested) const {
     text = w.str();
 }
 
-void KPTestCloneImpl::dump(bool on) const {
-    if (!on) return;
-    std::string text;
-    dump(text, false);
-    EvDebug log;
-    log.DebugLvl("EngineInfo", 0, "%s", text.c_str());
-}
+void KPTestCloneImpl::dump(bool on) const { snapmodel::triple::logDump(*this, on, "EngineInfo"); }
 
 // ---------------------------------------------------------- KPTestCloneInfo
 
@@ -267,29 +235,18 @@ KPTestCloneInfo& KPTestCloneInfo::operator=(const KPTestCloneInfo& other) {
 KPTestCloneInfo::~KPTestCloneInfo() { release(); }
 
 void KPTestCloneInfo::init(bool allocate, int unused) {
-    if (allocate) {
-        snapmodel::triple::createOwned(m_pImpl, m_pImplAlias);
-    } else if (m_pImpl != nullptr) {
-        m_pImpl->init(false, unused);
-    }
+    snapmodel::triple::initLogic(m_pImpl, m_pImplAlias, allocate, unused);
 }
 
 void KPTestCloneInfo::init(const KPTestCloneInfo& other, bool allocate, int unused) {
-    if (&other == this || (m_pImpl != nullptr && m_pImpl == other.m_pImpl)) return;
-    if (allocate) {
-        snapmodel::triple::createOwnedCopy(m_pImpl, m_pImplAlias, other.impl());
-    } else if (m_pImpl != nullptr) {
-        m_pImpl->init(other.impl(), false, unused);
-    }
+    if (&other == this) return;
+    snapmodel::triple::initLogicFrom(m_pImpl, m_pImplAlias, other.m_pImpl, allocate, unused);
 }
 
-void KPTestCloneInfo::release() {
-    snapmodel::triple::releaseOwned(m_pImpl, m_pImplAlias);
-}
+void KPTestCloneInfo::release() { snapmodel::triple::releaseOwned(m_pImpl, m_pImplAlias); }
 
 void KPTestCloneInfo::copy(const KPTestCloneInfo& other, int unused) {
-    if (m_pImpl == nullptr || m_pImpl == other.m_pImpl) return;
-    m_pImpl->copy(other.impl(), unused);
+    snapmodel::triple::copyLogic(m_pImpl, other.m_pImpl, unused);
 }
 
 void KPTestCloneInfo::reset(int) { init(false, 0); }

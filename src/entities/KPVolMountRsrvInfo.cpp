@@ -1,7 +1,7 @@
 #include "snapmodel/entities/KPVolMountRsrvInfo.h"
 
 #include "core/DumpWriter.h"
-#include "snapmodel/platform/EvDebug.h"
+#include "core/EntityTriple.h"
 
 KPVolMountRsrvInfo::KPVolMountRsrvInfo() { init(0); }
 
@@ -45,13 +45,8 @@ const long& KPVolMountRsrvInfo::getMountJobId() const { return MountJobId; }
 void KPVolMountRsrvInfo::setExpiryIntervalTime(const unsigned int& v) { ExpiryIntervalTime = v; }
 const unsigned int& KPVolMountRsrvInfo::getExpiryIntervalTime() const { return ExpiryIntervalTime; }
 
-namespace {
-int readInt32(const KPExtendedFieldsDS& fields, const char* key) {
-    int value = 0;
-    fields.getExtendedFieldInt32(key, value);
-    return value;
-}
-}  // namespace
+using snapmodel::triple::readInt32;
+using snapmodel::triple::readString;
 
 void KPVolMountRsrvInfo::setReserveField1(int v) {
     ExtendedFields.setExtendedFieldInt32(snapmodel::extfields::kReserveField1, v);
@@ -81,9 +76,7 @@ void KPVolMountRsrvInfo::setReserveFieldStr(const std::string& v) {
     ExtendedFields.setExtendedFieldString(snapmodel::extfields::kReserveFieldStr, v);
 }
 std::string KPVolMountRsrvInfo::getReserveFieldStr() const {
-    std::string value;
-    ExtendedFields.getExtendedFieldString(snapmodel::extfields::kReserveFieldStr, value);
-    return value;
+    return readString(ExtendedFields, snapmodel::extfields::kReserveFieldStr);
 }
 
 void KPVolMountRsrvInfo::dump(std::string& text, bool nested) const {
@@ -102,9 +95,5 @@ void KPVolMountRsrvInfo::dump(std::string& text, bool nested) const {
 }
 
 void KPVolMountRsrvInfo::dump(bool on) const {
-    if (!on) return;
-    std::string text;
-    dump(text, false);
-    EvDebug log;
-    log.DebugLvl("VolMountRsrvInfo", 0, "%s", text.c_str());
+    snapmodel::triple::logDump(*this, on, "VolMountRsrvInfo");
 }

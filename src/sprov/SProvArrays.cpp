@@ -3,8 +3,12 @@
 #include "sprov/SProvSupport.h"
 
 using snapmodel::sprov::applyErrorString;
+using snapmodel::sprov::copyStatusAndReserve;
 using snapmodel::sprov::fillList;
+using snapmodel::sprov::fillStatusAndReserve;
 using snapmodel::sprov::readList;
+using snapmodel::sprov::readStatusAndReserve;
+using snapmodel::sprov::resetStatus;
 using snapmodel::sprov::resetWire;
 using snapmodel::wire::readString;
 
@@ -27,10 +31,7 @@ SProvMountLUNInfo& SProvMountLUNInfo::operator=(const MM_SProvMountLUNInfo& wire
     Number5 = wire.Number5;
     Number6 = wire.Number6;
     Number7 = wire.Number7;
-    Status = wire.Status;
-    ErrorCode = wire.ErrorCode;
-    ErrorString = readString(wire.ErrorString);
-    Reserve = wire.Reserve;
+    readStatusAndReserve(*this, wire);
     return *this;
 }
 
@@ -56,18 +57,10 @@ int SProvMountLUNInfo::fillXDRStruct(MM_SProvMountLUNInfo& wire) const {
     wire.Number5 = Number5;
     wire.Number6 = Number6;
     wire.Number7 = Number7;
-    wire.Status = Status;
-    wire.ErrorCode = ErrorCode;
-    if (cpStr(wire.ErrorString, ErrorString) != 0) return -1;
-    if (Reserve.fillXDRStruct(wire.Reserve) != 0) return -1;
-    return 0;
+    return fillStatusAndReserve(*this, wire);
 }
 
-void SProvMountLUNInfo::resetStatusAndError() {
-    Status = 0;
-    ErrorCode = 0;
-    ErrorString.clear();
-}
+void SProvMountLUNInfo::resetStatusAndError() { resetStatus(*this); }
 
 void SProvMountLUNInfo::setErrorString(std::string text) {
     applyErrorString(ErrorString, text, "SProvMountLUNInfo::setErrorString");
@@ -94,10 +87,7 @@ SProvLUNInfo& SProvLUNInfo::operator=(const MM_SProvLUNInfo& wire) {
     Number7 = wire.Number7;
     Number8 = wire.Number8;
     MountLUN = wire.MountLUN;
-    Status = wire.Status;
-    ErrorCode = wire.ErrorCode;
-    ErrorString = readString(wire.ErrorString);
-    Reserve = wire.Reserve;
+    readStatusAndReserve(*this, wire);
     return *this;
 }
 
@@ -134,11 +124,7 @@ int SProvLUNInfo::fillXDRStruct(MM_SProvLUNInfo& wire) const {
     return 0;
 }
 
-void SProvLUNInfo::resetStatusAndError() {
-    Status = 0;
-    ErrorCode = 0;
-    ErrorString.clear();
-}
+void SProvLUNInfo::resetStatusAndError() { resetStatus(*this); }
 
 void SProvLUNInfo::setErrorString(std::string text) {
     applyErrorString(ErrorString, text, "SProvLUNInfo::setErrorString");
@@ -174,10 +160,7 @@ SProvArrayVolumeInfo& SProvArrayVolumeInfo::operator=(const SProvArrayVolumeInfo
     Number3 = other.Number3;
     Number4 = other.Number4;
     Number5 = other.Number5;
-    Status = other.Status;
-    ErrorCode = other.ErrorCode;
-    ErrorString = other.ErrorString;
-    Reserve = other.Reserve;
+    copyStatusAndReserve(*this, other);
     return *this;
 }
 
@@ -189,10 +172,7 @@ SProvArrayVolumeInfo& SProvArrayVolumeInfo::operator=(const MM_SProvArrayVolumeI
     Number3 = wire.Number3;
     Number4 = wire.Number4;
     Number5 = wire.Number5;
-    Status = wire.Status;
-    ErrorCode = wire.ErrorCode;
-    ErrorString = readString(wire.ErrorString);
-    Reserve = wire.Reserve;
+    readStatusAndReserve(*this, wire);
     return *this;
 }
 
@@ -214,18 +194,10 @@ int SProvArrayVolumeInfo::fillXDRStruct(MM_SProvArrayVolumeInfo& wire) const {
     wire.Number3 = Number3;
     wire.Number4 = Number4;
     wire.Number5 = Number5;
-    wire.Status = Status;
-    wire.ErrorCode = ErrorCode;
-    if (cpStr(wire.ErrorString, ErrorString) != 0) return -1;
-    if (Reserve.fillXDRStruct(wire.Reserve) != 0) return -1;
-    return 0;
+    return fillStatusAndReserve(*this, wire);
 }
 
-void SProvArrayVolumeInfo::resetStatusAndError() {
-    Status = 0;
-    ErrorCode = 0;
-    ErrorString.clear();
-}
+void SProvArrayVolumeInfo::resetStatusAndError() { resetStatus(*this); }
 
 void SProvArrayVolumeInfo::setErrorString(std::string text) {
     applyErrorString(ErrorString, text, "SProvArrayVolumeInfo::setErrorString");
@@ -259,10 +231,7 @@ SProvStoragePoolInfo& SProvStoragePoolInfo::operator=(const SProvStoragePoolInfo
     Number2 = other.Number2;
     Number3 = other.Number3;
     Number4 = other.Number4;
-    Status = other.Status;
-    ErrorCode = other.ErrorCode;
-    ErrorString = other.ErrorString;
-    Reserve = other.Reserve;
+    copyStatusAndReserve(*this, other);
     return *this;
 }
 
@@ -273,10 +242,7 @@ SProvStoragePoolInfo& SProvStoragePoolInfo::operator=(const MM_SProvStoragePoolI
     Number2 = wire.Number2;
     Number3 = wire.Number3;
     Number4 = wire.Number4;
-    Status = wire.Status;
-    ErrorCode = wire.ErrorCode;
-    ErrorString = readString(wire.ErrorString);
-    Reserve = wire.Reserve;
+    readStatusAndReserve(*this, wire);
     return *this;
 }
 
@@ -296,18 +262,10 @@ int SProvStoragePoolInfo::fillXDRStruct(MM_SProvStoragePoolInfo& wire) const {
     wire.Number2 = Number2;
     wire.Number3 = Number3;
     wire.Number4 = Number4;
-    wire.Status = Status;
-    wire.ErrorCode = ErrorCode;
-    if (cpStr(wire.ErrorString, ErrorString) != 0) return -1;
-    if (Reserve.fillXDRStruct(wire.Reserve) != 0) return -1;
-    return 0;
+    return fillStatusAndReserve(*this, wire);
 }
 
-void SProvStoragePoolInfo::resetStatusAndError() {
-    Status = 0;
-    ErrorCode = 0;
-    ErrorString.clear();
-}
+void SProvStoragePoolInfo::resetStatusAndError() { resetStatus(*this); }
 
 void SProvStoragePoolInfo::setErrorString(std::string text) {
     applyErrorString(ErrorString, text, "SProvStoragePoolInfo::setErrorString");
@@ -339,10 +297,7 @@ SProvArrayInfo& SProvArrayInfo::operator=(const SProvArrayInfo& other) {
     Number1 = other.Number1;
     Number2 = other.Number2;
     Number3 = other.Number3;
-    Status = other.Status;
-    ErrorCode = other.ErrorCode;
-    ErrorString = other.ErrorString;
-    Reserve = other.Reserve;
+    copyStatusAndReserve(*this, other);
     return *this;
 }
 
@@ -353,10 +308,7 @@ SProvArrayInfo& SProvArrayInfo::operator=(const MM_SProvArrayInfo& wire) {
     Number1 = wire.Number1;
     Number2 = wire.Number2;
     Number3 = wire.Number3;
-    Status = wire.Status;
-    ErrorCode = wire.ErrorCode;
-    ErrorString = readString(wire.ErrorString);
-    Reserve = wire.Reserve;
+    readStatusAndReserve(*this, wire);
     return *this;
 }
 
@@ -374,18 +326,10 @@ int SProvArrayInfo::fillXDRStruct(MM_SProvArrayInfo& wire) const {
     wire.Number1 = Number1;
     wire.Number2 = Number2;
     wire.Number3 = Number3;
-    wire.Status = Status;
-    wire.ErrorCode = ErrorCode;
-    if (cpStr(wire.ErrorString, ErrorString) != 0) return -1;
-    if (Reserve.fillXDRStruct(wire.Reserve) != 0) return -1;
-    return 0;
+    return fillStatusAndReserve(*this, wire);
 }
 
-void SProvArrayInfo::resetStatusAndError() {
-    Status = 0;
-    ErrorCode = 0;
-    ErrorString.clear();
-}
+void SProvArrayInfo::resetStatusAndError() { resetStatus(*this); }
 
 void SProvArrayInfo::setErrorString(std::string text) {
     applyErrorString(ErrorString, text, "SProvArrayInfo::setErrorString");
@@ -423,10 +367,7 @@ SProvArrayFamilyInfo& SProvArrayFamilyInfo::operator=(const SProvArrayFamilyInfo
     Number2 = other.Number2;
     Number3 = other.Number3;
     Number4 = other.Number4;
-    Status = other.Status;
-    ErrorCode = other.ErrorCode;
-    ErrorString = other.ErrorString;
-    Reserve = other.Reserve;
+    copyStatusAndReserve(*this, other);
     return *this;
 }
 
@@ -439,10 +380,7 @@ SProvArrayFamilyInfo& SProvArrayFamilyInfo::operator=(const MM_SProvArrayFamilyI
     Number2 = wire.Number2;
     Number3 = wire.Number3;
     Number4 = wire.Number4;
-    Status = wire.Status;
-    ErrorCode = wire.ErrorCode;
-    ErrorString = readString(wire.ErrorString);
-    Reserve = wire.Reserve;
+    readStatusAndReserve(*this, wire);
     return *this;
 }
 
@@ -473,11 +411,7 @@ int SProvArrayFamilyInfo::fillXDRStruct(MM_SProvArrayFamilyInfo& wire) const {
     return 0;
 }
 
-void SProvArrayFamilyInfo::resetStatusAndError() {
-    Status = 0;
-    ErrorCode = 0;
-    ErrorString.clear();
-}
+void SProvArrayFamilyInfo::resetStatusAndError() { resetStatus(*this); }
 
 void SProvArrayFamilyInfo::setErrorString(std::string text) {
     applyErrorString(ErrorString, text, "SProvArrayFamilyInfo::setErrorString");

@@ -3,7 +3,10 @@
 #include "sprov/SProvSupport.h"
 
 using snapmodel::sprov::fillList;
+using snapmodel::sprov::fillStatusAndReserve;
 using snapmodel::sprov::readList;
+using snapmodel::sprov::readStatusAndReserve;
+using snapmodel::sprov::resetStatus;
 using snapmodel::sprov::resetWire;
 using snapmodel::wire::readString;
 
@@ -24,10 +27,7 @@ SProvHostInfo& SProvHostInfo::operator=(const MM_SProvHostInfo& wire) {
     Number4 = wire.Number4;
     Number5 = wire.Number5;
     Number6 = wire.Number6;
-    Status = wire.Status;
-    ErrorCode = wire.ErrorCode;
-    ErrorString = readString(wire.ErrorString);
-    Reserve = wire.Reserve;
+    readStatusAndReserve(*this, wire);
     return *this;
 }
 
@@ -49,18 +49,10 @@ int SProvHostInfo::fillXDRStruct(MM_SProvHostInfo& wire) const {
     wire.Number4 = Number4;
     wire.Number5 = Number5;
     wire.Number6 = Number6;
-    wire.Status = Status;
-    wire.ErrorCode = ErrorCode;
-    if (cpStr(wire.ErrorString, ErrorString) != 0) return -1;
-    if (Reserve.fillXDRStruct(wire.Reserve) != 0) return -1;
-    return 0;
+    return fillStatusAndReserve(*this, wire);
 }
 
-void SProvHostInfo::resetStatusAndError() {
-    Status = 0;
-    ErrorCode = 0;
-    ErrorString.clear();
-}
+void SProvHostInfo::resetStatusAndError() { resetStatus(*this); }
 
 void SProvHostInfo::setErrorString(std::string text) {
     snapmodel::sprov::applyErrorString(ErrorString, text, "SProvHostInfo::setErrorString");

@@ -4,6 +4,7 @@
 
 using snapmodel::sprov::fillList;
 using snapmodel::sprov::readList;
+using snapmodel::sprov::resetStatus;
 using snapmodel::sprov::resetWire;
 using snapmodel::wire::readString;
 
@@ -99,11 +100,7 @@ int SProvInfo::fillXDRStruct(MM_SProvInfo& wire) const {
     return 0;
 }
 
-void SProvInfo::resetStatusAndError() {
-    Status = 0;
-    ErrorCode = 0;
-    ErrorString.clear();
-}
+void SProvInfo::resetStatusAndError() { resetStatus(*this); }
 
 void SProvInfo::setErrorString(std::string text) {
     snapmodel::sprov::applyErrorString(ErrorString, text, "SProvInfo::setErrorString");

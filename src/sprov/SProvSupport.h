@@ -56,6 +56,46 @@ void readList(std::list<Rec>& list, uint32_t count, const W* array) {
     wire::forEach(count, array, [&list](const W& element) { list.emplace_back(element); });
 }
 
+// The status trio (Status, ErrorCode, ErrorString) of a record set to 0 and
+// empty.
+template <class Rec>
+void resetStatus(Rec& rec) {
+    rec.Status = 0;
+    rec.ErrorCode = 0;
+    rec.ErrorString.clear();
+}
+
+// Copies the status trio and the Reserve block of another record of the
+// same kind.
+template <class Rec>
+void copyStatusAndReserve(Rec& rec, const Rec& other) {
+    rec.Status = other.Status;
+    rec.ErrorCode = other.ErrorCode;
+    rec.ErrorString = other.ErrorString;
+    rec.Reserve = other.Reserve;
+}
+
+// Reads the status trio and the Reserve block that close a record's wire
+// structure.
+template <class Rec, class W>
+void readStatusAndReserve(Rec& rec, const W& wire) {
+    rec.Status = wire.Status;
+    rec.ErrorCode = wire.ErrorCode;
+    rec.ErrorString = wire::readString(wire.ErrorString);
+    rec.Reserve = wire.Reserve;
+}
+
+// Writes the status trio, then the Reserve block, into a record's wire
+// structure.  -1 when the error text or the block cannot be stored.
+template <class Rec, class W>
+int fillStatusAndReserve(const Rec& rec, W& wire) {
+    wire.Status = rec.Status;
+    wire.ErrorCode = rec.ErrorCode;
+    if (cpStr(wire.ErrorString, rec.ErrorString) != 0) return -1;
+    if (rec.Reserve.fillXDRStruct(wire.Reserve) != 0) return -1;
+    return 0;
+}
+
 }  // namespace sprov
 }  // namespace snapmodel
 

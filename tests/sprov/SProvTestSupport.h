@@ -18,6 +18,14 @@
 
 namespace sprovtest {
 
+// A wire structure with every byte zero, as a fill expects it.
+template <class W>
+W zeroed() {
+    W w;
+    std::memset(static_cast<void*>(&w), 0, sizeof w);
+    return w;
+}
+
 // ---------------------------------------------------------------------------
 // Text form of every field (cursors excluded: they never travel).
 

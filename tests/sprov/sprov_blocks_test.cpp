@@ -8,17 +8,6 @@
 
 using namespace sprovtest;
 
-namespace {
-
-template <class W>
-W zeroed() {
-    W w;
-    std::memset(static_cast<void*>(&w), 0, sizeof w);
-    return w;
-}
-
-}  // namespace
-
 TEST(SProvBlocks, ReserveRoundTripAndEmptyText) {
     SProvReserve r = makeReserve(5);
     auto w = zeroed<MM_SProvReserve>();

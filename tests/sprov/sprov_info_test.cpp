@@ -7,26 +7,16 @@
 
 using namespace sprovtest;
 
-namespace {
-
-MM_SProvInfo zeroedInfo() {
-    MM_SProvInfo w;
-    std::memset(static_cast<void*>(&w), 0, sizeof w);
-    return w;
-}
-
-}  // namespace
-
 TEST(SProvRequest, DefaultRequestFillsAnAllZeroStructure) {
     SProvInfo request;
-    MM_SProvInfo w = zeroedInfo();
+    MM_SProvInfo w = zeroed<MM_SProvInfo>();
     ASSERT_EQ(0, request.fillXDRStruct(w));
     EXPECT_TRUE(allZero(w));
 }
 
 TEST(SProvRequest, WholeRequestRoundTrip) {
     SProvInfo request = makeRequest();
-    MM_SProvInfo w = zeroedInfo();
+    MM_SProvInfo w = zeroed<MM_SProvInfo>();
     ASSERT_EQ(0, request.fillXDRStruct(w));
 
     EXPECT_EQ(7, w.Status);
@@ -86,7 +76,7 @@ TEST(SProvRequest, FailedFillsAtEveryAllocationReleaseCleanly) {
 TEST(SProvRequest, NestedBlockFailureIsReported) {
     SProvInfo request;
     request.Param.Common.Text = "only text of the request";
-    MM_SProvInfo w = zeroedInfo();
+    MM_SProvInfo w = zeroed<MM_SProvInfo>();
     {
         snapmodel::wire::faults::FailAllocationsAfter guard(0);
         EXPECT_EQ(-1, request.fillXDRStruct(w));
@@ -208,7 +198,7 @@ TEST(SProvRequest, ListBoundsAndErrorCounts) {
 }
 
 TEST(SProvRequest, PeerCountsWithoutArraysReadAsEmpty) {
-    MM_SProvInfo w = zeroedInfo();
+    MM_SProvInfo w = zeroed<MM_SProvInfo>();
     w.GroupListCount = 2;
     w.HostListCount = 1;
     w.LUNListCount = 9;

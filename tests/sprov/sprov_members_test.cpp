@@ -7,17 +7,6 @@
 
 using namespace sprovtest;
 
-namespace {
-
-template <class W>
-W zeroed() {
-    W w;
-    std::memset(static_cast<void*>(&w), 0, sizeof w);
-    return w;
-}
-
-}  // namespace
-
 TEST(SProvMembers, HostTravelsWithItsErrorText) {
     SProvHostInfo host = makeHost(10, -3);
     auto w = zeroed<MM_SProvHostInfo>();

@@ -1,22 +1,9 @@
 // The array-family tree: families, arrays, pools, volumes, LUNs, mount blocks.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "SProvTestSupport.h"
 
 using namespace sprovtest;
-
-namespace {
-
-template <class W>
-W zeroed() {
-    W w;
-    std::memset(static_cast<void*>(&w), 0, sizeof w);
-    return w;
-}
-
-}  // namespace
 
 TEST(SProvTree, FamilyRoundTripCarriesTheWholeTree) {
     SProvArrayFamilyInfo family = makeFamily(3);
