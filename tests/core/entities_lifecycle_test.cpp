@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/LogCapture.h"
 #include "snapmodel/core/KPMapInfo.h"
 #include "snapmodel/core/KPMetaDataInfo.h"
 #include "snapmodel/core/KPSnapInfo.h"
@@ -184,21 +185,7 @@ TYPED_TEST(EntityLifecycleTest, CopyingFromReleasedActsAsFromNew) {
     EXPECT_EQ(3, Entity<TypeParam>::id(other));
 }
 
-class LogCapture {
-public:
-    struct Line {
-        std::string module;
-        int level;
-        std::string text;
-    };
-    LogCapture() {
-        snapmodel::debuglog::setSink([this](const std::string& m, int l, const std::string& t) {
-            lines.push_back({m, l, t});
-        });
-    }
-    ~LogCapture() { snapmodel::debuglog::resetSink(); }
-    std::vector<Line> lines;
-};
+using snapmodel_test::LogCapture;
 
 TYPED_TEST(EntityLifecycleTest, DumpToLogWritesOneLiteralLine) {
     TypeParam e;

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "LogCapture.h"
+#include "common/LogCapture.h"
 #include "snapmodel/entities/SMArrayControllerInfo.h"
 
 namespace {
 
-using entities_test::LogCapture;
+using snapmodel_test::LogCapture;
 
 const std::string kDefaultNested =
     "ArrayController >>> ArrayControllerId-[0] ControlHostId-[0] ClientId-[0] AssocId-[0] "

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
+#include "common/LogCapture.h"
 #include "snapmodel/entities/KPArrayInfo.h"
 
 namespace {
 
-using entities_test::LogCapture;
+using snapmodel_test::LogCapture;
 
 const std::string kDefaultFirstLine =
     "Array >>> MsgVer-[0] ArrayNum-[0] EngineId-[0] HostPortNumber-[0] HostFlags-[0] "

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "LogCapture.h"
+#include "common/LogCapture.h"
 #include "snapmodel/entities/KPEngineInfo.h"
 
 namespace {
 
-using entities_test::LogCapture;
+using snapmodel_test::LogCapture;
 
 const std::string kDefaultDump =
     "Engine >>> MsgVer-[0] EngineId-[0] VendorName-[] EngineName-[] EngineDLL-[] Version-[] "

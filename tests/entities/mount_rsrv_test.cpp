@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "LogCapture.h"
+#include "common/LogCapture.h"
 #include "snapmodel/entities/KPVolMountRsrvInfo.h"
 
 namespace {
 
-using entities_test::LogCapture;
+using snapmodel_test::LogCapture;
 
 TEST(MountReservation, DumpOfNewAndFilledReservation) {
     KPVolMountRsrvInfo r;

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "LogCapture.h"
+#include "common/LogCapture.h"
 #include "snapmodel/entities/KPTestCloneInfo.h"
 
 namespace {
 
-using entities_test::LogCapture;
+using snapmodel_test::LogCapture;
 
 const std::string kDefaultNested =
     "TestClone >>> Id-[0] OpJobId-[0] SourceClientId-[0] SourceInstanceId-[0] "

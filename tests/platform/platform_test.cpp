@@ -5,31 +5,14 @@
 #include <thread>
 #include <vector>
 
+#include "common/LogCapture.h"
 #include "platform/Json.h"
 #include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/platform/MMS2BaseError.h"
 
 namespace {
 
-struct Line {
-    std::string module;
-    int level;
-    std::string text;
-};
-
-class LogCapture {
-public:
-    LogCapture() {
-        snapmodel::debuglog::setSink([this](const std::string& m, int l, const std::string& t) {
-            lines.push_back({m, l, t});
-        });
-    }
-    ~LogCapture() {
-        snapmodel::debuglog::resetSink();
-        snapmodel::debuglog::setLevel(0);
-    }
-    std::vector<Line> lines;
-};
+using snapmodel_test::LogCapture;
 
 }  // namespace
 

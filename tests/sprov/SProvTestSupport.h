@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "snapmodel/core/WireMemory.h"
+#include "common/LogCapture.h"
 #include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sprov/MMMsgSProvWrapper.h"
 #include "snapmodel/sprov/SProvInfo.h"
@@ -378,28 +379,9 @@ inline SProvInfo makeRequest() {
     return s;
 }
 
-// ---------------------------------------------------------------------------
-// Debug-log capture.
-
-struct LogLine {
-    std::string module;
-    int level;
-    std::string text;
-};
-
-class LogCapture {
-public:
-    LogCapture() {
-        snapmodel::debuglog::setSink([this](const std::string& module, int level, const std::string& text) {
-            lines.push_back(LogLine{module, level, text});
-        });
-    }
-    ~LogCapture() { snapmodel::debuglog::resetSink(); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<LogLine> lines;
-};
+// Debug-log capture, shared by every test area.
+using snapmodel_test::LogCapture;
+using snapmodel_test::LogLine;
 
 // ---------------------------------------------------------------------------
 // Fills a zeroed wire structure while allowing only n allocations, for every n

@@ -1,12 +1,14 @@
-#ifndef SNAPMODEL_TESTS_ENTITIES_LOGCAPTURE_H
-#define SNAPMODEL_TESTS_ENTITIES_LOGCAPTURE_H
+#ifndef SNAPMODEL_TESTS_COMMON_LOGCAPTURE_H
+#define SNAPMODEL_TESTS_COMMON_LOGCAPTURE_H
+
+// Collects the debug-log lines written while it lives, in every test area.
 
 #include <string>
 #include <vector>
 
 #include "snapmodel/platform/EvDebug.h"
 
-namespace entities_test {
+namespace snapmodel_test {
 
 struct LogLine {
     std::string module;
@@ -14,21 +16,25 @@ struct LogLine {
     std::string text;
 };
 
-// Collects every debug-log line written while it lives.
 class LogCapture {
 public:
+    using Line = LogLine;
+
     LogCapture() {
         snapmodel::debuglog::setSink([this](const std::string& module, int level, const std::string& text) {
-            lines.push_back({module, level, text});
+            lines.push_back(LogLine{module, level, text});
         });
     }
-    ~LogCapture() { snapmodel::debuglog::resetSink(); }
+    ~LogCapture() {
+        snapmodel::debuglog::resetSink();
+        snapmodel::debuglog::setLevel(0);
+    }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<LogLine> lines;
 };
 
-}  // namespace entities_test
+}  // namespace snapmodel_test
 
 #endif
