@@ -346,6 +346,11 @@ TEST(VolSnapClone, MergeFromAddsWhatIsMissing) {
 TEST(VolSnapDerive, CopyJobClone) {
     const KPVolSnapInfo src = source();
     KPVolSnapInfo target;
+    // An earlier derivation left -1 -> 70, -2 -> 71, -3 -> 72 in the target's
+    // source-snapshot table; the new pairs replace -1 and -2, -3 stays.
+    KPVolSnapInfo earlier;
+    for (int id = 70; id <= 72; ++id) earlier.addSnap(snap(id), false);
+    earlier.clone(target, 0, 1, 0);
     target.addVolume(volume(1), true);  // emptied first
     target.setMsgVer(8);
     KPVolSnapInfo from(src);
@@ -361,6 +366,7 @@ TEST(VolSnapDerive, CopyJobClone) {
     EXPECT_EQ(std::vector<int>({-1, -2}), snapIds(target));
     EXPECT_EQ(40, target.getSourceSnapId(-1));
     EXPECT_EQ(41, target.getSourceSnapId(-2));
+    EXPECT_EQ(72, target.getSourceSnapId(-3));
     EXPECT_EQ(0u, snapList(target)[0].getCreationTime());
     EXPECT_EQ("uid", snapList(target)[0].getUniqueIdentifier());
 
@@ -481,6 +487,18 @@ TEST(VolSnapDerive, ConsistencyGroupFailures) {
     EXPECT_EQ(0, src.setSnapConsistencyGroupId());
     EXPECT_EQ(77, src.volumeListBegin()->getRecoveryPointId());
     EXPECT_EQ(0, src.cloneForSCG(77, 900, 12, scgMap(), target, error));
+
+    // The map's key is the archive-file id written unsigned.
+    KPVolSnapInfo negative;
+    KPVolumeInfo v = validVolume(1);
+    v.setArchFileId(-1);
+    v.setRecoveryPointId(77);
+    negative.addVolume(v, false);
+    EXPECT_EQ(60911, negative.cloneForSCG(77, 900, 12, scgMap(), target, error));
+    EXPECT_EQ("Shared Snap: Source AFId[18446744073709551615] not found in the ArchFile map[2]", error);
+    std::map<std::string, long> unsignedKey = {{"18446744073709551615", 4}};
+    EXPECT_EQ(0, negative.cloneForSCG(77, 900, 12, unsignedKey, target, error));
+    EXPECT_EQ(4, target.volumeListBegin()->getArchFileId());
 }
 
 TEST(VolSnapDerive, BlockSnapshots) {

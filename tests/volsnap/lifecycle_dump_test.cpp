@@ -82,10 +82,15 @@ TEST(VolSnapDump, MetaDataSecretsAreMasked) {
     KPMetaDataInfo m = metaData(1, 91, 4, 0);
     m.setMetaData("<sSMISPwd>topsecret</sSMISPwd>");
     req.addMetaData(m, false);
+    // The array's password must not reach the log through the container either.
+    KPArrayInfo a = array(2);
+    a.setPassword("arraysecret");
+    req.addArray(a);
     std::string text;
     req.dump(text, false);
     EXPECT_EQ(std::string::npos, text.find("topsecret"));
     EXPECT_NE(std::string::npos, text.find("<sSMISPwd>**</sSMISPwd>"));
+    EXPECT_EQ(std::string::npos, text.find("arraysecret"));
 }
 
 TEST(VolSnapDump, LogDumpWritesOneLineWhenAsked) {
@@ -135,6 +140,23 @@ TEST(VolSnapDump, TitledDumpFollowsSnapDebugReadOncePerInitialisation) {
     snapmodel::debuglog::setAppDebugLevel("SnapDebug", 0);
     req.dump("again");
     EXPECT_EQ(4u, log.lines.size());
+}
+
+// Only a level above 0 switches the titled dump on; the level is read as a
+// signed number.
+TEST(VolSnapDump, TitledDumpNeedsALevelAboveZero) {
+    const struct {
+        int level;
+        std::size_t lines;
+    } cases[] = {{-1, 0}, {0, 0}, {1, 2}, {2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        LogCapture log;
+        snapmodel::debuglog::setAppDebugLevel("SnapDebug", c.level);
+        KPVolSnapInfo req;
+        req.dump("title");
+        EXPECT_EQ(c.lines, log.lines.size());
+    }
 }
 
 TEST(VolSnapDump, PartialResetKeepsTheReadLevel) {

@@ -6,9 +6,10 @@
 // These are small function objects defined inline here, so callers compile
 // them in; they are not exported.  Each find predicate holds one id and tells
 // whether an entity carries it.  The call operators for the core entities
-// (KPSnapInfo, KPMetaDataInfo, KPMapInfo) are defined below; the SM request
-// container declares its own call operators (for its SM entity objects) in
-// these same classes, next to the core ones.
+// (KPSnapInfo, KPMetaDataInfo, KPMapInfo) are defined below.  The operators
+// for the SM entity objects are only declared here, against forward
+// declarations, so this header needs nothing of the SM interface; the SM
+// request container defines them inline in its own header.
 
 #include <cstdint>
 
@@ -26,8 +27,7 @@ public:
     explicit findSnapId(std::int32_t id) : m_id(id) {}
 
     bool operator()(KPSnapInfo& snap) const { return snap.getSnapId() == m_id; }
-    // SM entity overload (defined with the SM container):
-    // bool operator()(SMSnapInfo& snap) const;
+    bool operator()(SMSnapInfo& snap) const;  // defined with the SM request container
 
 private:
     std::int32_t m_id;
@@ -38,8 +38,7 @@ public:
     explicit findMetaDataId(std::int32_t id) : m_id(id) {}
 
     bool operator()(KPMetaDataInfo& md) const { return md.getMetaDataId() == m_id; }
-    // SM entity overload (defined with the SM container):
-    // bool operator()(SMMetaDataInfo& md) const;
+    bool operator()(SMMetaDataInfo& md) const;  // defined with the SM request container
 
 private:
     std::int32_t m_id;
@@ -50,8 +49,7 @@ public:
     explicit findMapId(std::int32_t id) : m_id(id) {}
 
     bool operator()(KPMapInfo& map) const { return map.getMapId() == m_id; }
-    // SM entity overload (defined with the SM container):
-    // bool operator()(SMVolSnapMapInfo& map) const;
+    bool operator()(SMVolSnapMapInfo& map) const;  // defined with the SM request container
 
 private:
     std::int32_t m_id;
