@@ -7,9 +7,9 @@
 // them in; they are not exported.  Each find predicate holds one id and tells
 // whether an entity carries it.  The call operators for the core entities
 // (KPSnapInfo, KPMetaDataInfo, KPMapInfo) are defined below.  The operators
-// for the SM entity objects are only declared here, against forward
-// declarations, so this header needs nothing of the SM interface; the SM
-// request container defines them inline in its own header.
+// for the SM entity objects are declared here against forward declarations,
+// so this header needs nothing of the SM interface, and are defined (and
+// exported) with the SM entity objects.
 
 #include <cstdint>
 
@@ -17,6 +17,7 @@
 #include "snapmodel/core/KPMetaDataInfo.h"
 #include "snapmodel/core/KPSnapInfo.h"
 #include "snapmodel/core/KPVolumeInfo.h"
+#include "snapmodel/platform/export.h"
 
 class SMSnapInfo;
 class SMMetaDataInfo;
@@ -27,7 +28,7 @@ public:
     explicit findSnapId(std::int32_t id) : m_id(id) {}
 
     bool operator()(KPSnapInfo& snap) const { return snap.getSnapId() == m_id; }
-    bool operator()(SMSnapInfo& snap) const;  // defined with the SM request container
+    SNAPMODEL_API bool operator()(SMSnapInfo& snap) const;
 
 private:
     std::int32_t m_id;
@@ -38,7 +39,7 @@ public:
     explicit findMetaDataId(std::int32_t id) : m_id(id) {}
 
     bool operator()(KPMetaDataInfo& md) const { return md.getMetaDataId() == m_id; }
-    bool operator()(SMMetaDataInfo& md) const;  // defined with the SM request container
+    SNAPMODEL_API bool operator()(SMMetaDataInfo& md) const;
 
 private:
     std::int32_t m_id;
@@ -49,7 +50,7 @@ public:
     explicit findMapId(std::int32_t id) : m_id(id) {}
 
     bool operator()(KPMapInfo& map) const { return map.getMapId() == m_id; }
-    bool operator()(SMVolSnapMapInfo& map) const;  // defined with the SM request container
+    SNAPMODEL_API bool operator()(SMVolSnapMapInfo& map) const;
 
 private:
     std::int32_t m_id;
