@@ -321,6 +321,18 @@ TEST(ArrayEntity, StatusOperations) {
     EXPECT_EQ(4, a.getArrayNum());
     EXPECT_EQ("h", a.getHostName());
     EXPECT_EQ("u", a.getUniqueIdentifier());
+
+    // The configuration store stays as well.
+    KPArrayImpl impl;
+    KPConfigsDS cfg;
+    cfg.setValueList("X", {"64"}, 0);
+    impl.setArrayConfigsObj(cfg);
+    impl.setStatusAndErrorDetails(2, -1, "text");
+    impl.resetStatusAndError();
+    EXPECT_EQ("", impl.getErrorString());
+    int v = 0;
+    EXPECT_TRUE(impl.getArrayConfigValueInt32("X", v));
+    EXPECT_EQ(64, v);
 }
 
 TEST(ArrayEntity, ExtendedValuesText) {
