@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,45 @@ TEST(SMEntitiesMetaDataTest, UnpackLeavesOtherEntriesAndCopesWithItselfInTheList
     ASSERT_EQ(2u, list.size());
     EXPECT_EQ("a", list[0].getMetaData());
     EXPECT_EQ("b", list[1].getMetaData());
+}
+
+// Peer texts built from the pieces of the packed grammar and the password
+// tags, in random order: unpack never reads past what a text holds, never
+// makes more entries than the text has items, and the dump never shows what
+// follows an opening password tag.
+TEST(SMEntitiesMetaDataTest, RandomPackedTextsStayInsideTheirText) {
+    const char* const pieces[] = {"#", "|::|", "|..|", "|", ":", ".", "0", "1", "4", "17",
+                                  "-", " ", "x", "<sSMISPwd>", "</sSMISPwd>", "99999999999"};
+    const std::string open = "<sSMISPwd>";
+    const std::string closedMask = "<sSMISPwd>**</sSMISPwd>";
+    std::mt19937 rng(20261214);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const int n = static_cast<int>(rng() % 24);
+        for (int k = 0; k < n; ++k) text += pieces[rng() % (sizeof(pieces) / sizeof(pieces[0]))];
+        SCOPED_TRACE(text);
+
+        SMMetaDataInfo m = packed(text);
+        std::vector<SMMetaDataInfo> out(1);
+        m.unpack(out);
+        std::size_t items = 1;
+        for (std::size_t at = text.find("|..|"); at != std::string::npos; at = text.find("|..|", at + 4))
+            ++items;
+        ASSERT_LE(out.size(), items);
+        for (SMMetaDataInfo& entry : out) {
+            EXPECT_EQ(12, entry.getRefId());
+            EXPECT_EQ(1, entry.getRefType());
+            EXPECT_EQ(0, entry.getMetaDataId());
+        }
+        EXPECT_EQ(text, m.getMetaData());
+
+        m.setMetaDataType(91);
+        const std::string dump = dumpOf(m);
+        const std::size_t begin = dump.find("MetaData-[") + 10;
+        const std::string shown = dump.substr(begin, dump.rfind("] DbOpMode-[") - begin);
+        for (std::size_t at = shown.find(open); at != std::string::npos; at = shown.find(open, at + 1))
+            ASSERT_EQ(0u, shown.compare(at, closedMask.size(), closedMask)) << shown;
+    }
 }
 
 TEST(SMEntitiesMetaDataTest, DumpMasksSecrets) {
