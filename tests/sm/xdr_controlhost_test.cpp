@@ -7,6 +7,9 @@
 #include <string>
 
 #include "snapmodel/entities/KPArrayInfo.h"
+#include "snapmodel/entities/KPEngineInfo.h"
+#include "snapmodel/entities/SMArrayControllerInfo.h"
+#include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "snapmodel/sm/SMControlHostInfo.h"
 #include "snapmodel/wire/MM_SMHostEngine.h"
 #include "snapmodel/xdr/SnapMsgXformer.h"
@@ -156,4 +159,62 @@ TEST(XdrControlHost, ReleasedTargetsAndSourcesAreRebuilt) {
     ASSERT_EQ(0, SnapMsgXformer::arrayKP2SM(gone, h));
     EXPECT_EQ(0, h.getControlHostId());
     EXPECT_EQ("", h.getSMHostName());
+}
+
+// The converter and the SM control host write the same control-host form
+// from the same array, and a structure filled by either family is released
+// by the other's release function (the sanitizer run reports any mismatch).
+TEST(XdrControlHost, ConverterAndSMWritersAgreeAndReleaseEachOther) {
+    const auto sameText = [](const char* a, const char* b) {
+        return (a == nullptr || b == nullptr) ? a == b : std::string(a) == b;
+    };
+    for (const ArrayRow& r : kRows) {
+        SCOPED_TRACE(r.name);
+        KPArrayInfo in = makeArray(r);
+        in.setReserveField3(r.i32 + 3);
+        MM_SMControlHostInfo byConverter{};
+        ASSERT_EQ(0, SnapMsgXformer::wrapper2xdr(in, byConverter));
+        SMControlHostInfo h;
+        ASSERT_EQ(0, SnapMsgXformer::arrayKP2SM(in, h));
+        MM_SMControlHostInfo bySM{};
+        ASSERT_EQ(0, h.fillXDRStruct(bySM));
+
+#define SAME_NUM(M) EXPECT_EQ(bySM.M, byConverter.M) << #M;
+#define SAME_TEXT(M) EXPECT_TRUE(sameText(bySM.M, byConverter.M)) << #M;
+        SAME_NUM(ControlHostId) SAME_NUM(SnapShotEngineId) SAME_NUM(SMHostPortNumber) SAME_NUM(SMHostFlags)
+        SAME_NUM(SMHostStatus) SAME_NUM(SMHostOption) SAME_NUM(SourceId) SAME_NUM(ReserveField1)
+        SAME_NUM(ReserveField2) SAME_NUM(ReserveField3) SAME_NUM(ReserveField4)
+        SAME_TEXT(SnapVendorName) SAME_TEXT(SMArrayId) SAME_TEXT(SMHostIP) SAME_TEXT(SMHostName)
+        SAME_TEXT(SMHostUserName) SAME_TEXT(SMHostPassword) SAME_TEXT(SMHostDescription)
+        SAME_TEXT(SnapShotEngineName) SAME_TEXT(DeviceGroupName) SAME_TEXT(ReserveFieldStr)
+#undef SAME_TEXT
+#undef SAME_NUM
+
+        MMMsgSnapWrapper::freeXDRStruct(byConverter);
+        EXPECT_EQ(nullptr, byConverter.SMHostPassword);
+        EXPECT_EQ(nullptr, byConverter.ReserveFieldStr);
+        SnapMsgXformer::releaseKPArrayXdr(bySM);
+        EXPECT_EQ(nullptr, bySM.SMHostPassword);
+        EXPECT_EQ(nullptr, bySM.ReserveFieldStr);
+    }
+
+    KPEngineInfo engine;
+    engine.setVendorName("v");
+    engine.setVPDPages("p");
+    KPEngineXdr ex{};
+    ASSERT_EQ(0, SnapMsgXformer::wrapper2xdr(engine, ex));
+    MMMsgSnapWrapper::freeXDRStruct(ex);
+    EXPECT_EQ(nullptr, ex.VendorName);
+    EXPECT_EQ(nullptr, ex.VPDPages);
+
+    SMArrayControllerInfo controller;
+    controller.setClientName("c");
+    controller.setErrorString("e");
+    controller.setReserveField1(1);
+    MM_KPArrayControllerXdr cx{};
+    ASSERT_EQ(0, SnapMsgXformer::wrapper2xdr(controller, cx));
+    MMMsgSnapWrapper::freeXDRStruct(cx);
+    EXPECT_EQ(nullptr, cx.ClientName);
+    EXPECT_EQ(nullptr, cx.Status.ErrorString);
+    EXPECT_EQ(0u, cx.ExtendedFields.Int32Fields.Int32Fields_len);
 }

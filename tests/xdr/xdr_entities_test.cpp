@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "snapmodel/core/KPMapInfo.h"
 #include "snapmodel/core/KPMetaDataInfo.h"
 #include "snapmodel/core/KPSnapInfo.h"
+#include "snapmodel/core/KPVolSnapHeaderDS.h"
 #include "snapmodel/core/KPVolumeInfo.h"
+#include "snapmodel/entities/KPEngineInfo.h"
 #include "snapmodel/core/WireMemory.h"
 #include "snapmodel/xdr/SnapMsgXformer.h"
 #include "xdr/XdrTestUtil.h"
@@ -264,4 +267,61 @@ TEST(XdrEntities, NullTextsReadAsEmpty) {
     meta.setMetaData("old");
     ASSERT_EQ(0, SnapMsgXformer::xdr2wrapper(m, meta));
     EXPECT_EQ("", meta.getMetaData());
+}
+
+// A peer may fill the ExtendedFields member of the structures whose entity
+// keeps its extended fields at home; the readers must not take them in.
+TEST(XdrPeerInput, ExtendedFieldsThatDoNotTravelAreNotRead) {
+    char key[] = "CMMN_RESERVE_FIELD1", strKey[] = "CMMN_RESERVE_FIELDSTR", value[] = "peer";
+    KPInt32ExtFieldXdr ints[1] = {{key, 9}};
+    KPStringExtFieldXdr strs[1] = {{strKey, value}};
+    const auto peerFields = [&](KPExtendedFieldsXdr& f) {
+        f.Int32Fields = {1, ints};
+        f.StringFields = {1, strs};
+    };
+    // Each case reads a structure carrying peer fields into an entity that
+    // held other reserve values, and gives the reserve values it ends with.
+    struct Case {
+        const char* name;
+        std::function<std::pair<int, std::string>()> read;
+    };
+#define NOT_READ(Entity, Xdr)                                                  \
+    {#Xdr, [&] {                                                               \
+         Xdr x{};                                                              \
+         peerFields(x.ExtendedFields);                                         \
+         Entity e;                                                             \
+         e.setReserveField1(3);                                                \
+         e.setReserveFieldStr("old");                                          \
+         EXPECT_EQ(0, SnapMsgXformer::xdr2wrapper(x, e));                      \
+         return std::make_pair(e.getReserveField1(), e.getReserveFieldStr());  \
+     }}
+#define NOT_READ_HEADER(Record, Xdr)                                                             \
+    {#Xdr, [&] {                                                                                 \
+         Xdr x{};                                                                                \
+         peerFields(x.ExtendedFields);                                                           \
+         Record r;                                                                               \
+         r.ExtendedFields.setExtendedFieldInt32(key, 3);                                         \
+         EXPECT_EQ(0, SnapMsgXformer::xdr2wrapper(x, r));                                        \
+         int v = 0;                                                                              \
+         r.ExtendedFields.getExtendedFieldInt32(key, v);                                         \
+         std::string t;                                                                          \
+         r.ExtendedFields.getExtendedFieldString(strKey, t);                                     \
+         return std::make_pair(v, t);                                                            \
+     }}
+    const Case cases[] = {
+        NOT_READ(KPVolumeInfo, KPVolumeXdr),
+        NOT_READ(KPSnapInfo, KPSnapXdr),
+        NOT_READ(KPMetaDataInfo, KPMetaDataXdr),
+        NOT_READ(KPMapInfo, KPMapXdr),
+        NOT_READ(KPEngineInfo, KPEngineXdr),
+        NOT_READ_HEADER(KPVolSnapBasicDS, KPVolSnapBasicXdr),
+        NOT_READ_HEADER(KPVolSnapExtdDS, KPVolSnapExtdXdr),
+    };
+#undef NOT_READ_HEADER
+#undef NOT_READ
+    for (const Case& c : cases) {
+        const auto got = c.read();
+        EXPECT_EQ(0, got.first) << c.name;
+        EXPECT_EQ("", got.second) << c.name;
+    }
 }

@@ -332,6 +332,63 @@ TEST(XdrConfigs, PeerInputNullArraysAndNames) {
     EXPECT_TRUE(allZero(counts));
 }
 
+// A text travels up to its first NUL character, whichever writer puts it
+// on the wire; two keys that differ only after a NUL arrive as one.
+TEST(XdrTexts, NulEndsEveryWrittenText) {
+    const std::string cut("ab\0cd", 5);
+    KPExtendedFieldsDS fields;
+    fields.setExtendedFieldInt32(cut, 1);
+    fields.setExtendedFieldInt32(std::string("ab\0xy", 5), 2);
+    fields.setExtendedFieldString("s", cut);
+    KPExtendedFieldsXdr fx;
+    ASSERT_EQ(0, SnapMsgXformer::wrapper2xdr(fields, fx));
+    ASSERT_EQ(2u, fx.Int32Fields.Int32Fields_len);
+    KPExtendedFieldsDS fieldsBack;
+    ASSERT_EQ(0, SnapMsgXformer::xdr2wrapper(fx, fieldsBack));
+    ASSERT_EQ(1u, fieldsBack.Int32Fields.size());
+    EXPECT_EQ(2, fieldsBack.Int32Fields.at("ab"));  // the later element wins
+    EXPECT_EQ("ab", fieldsBack.StringFields.at("s"));
+    SnapMsgXformer::releaseKPExtendedFieldsXdr(fx);
+
+    KPConfigsDS configs;
+    configs.setValue(cut, cut, 1);
+    configs.setValueList("l", {cut, "x"}, 10);
+    KPConfigsXdr cx{};
+    ASSERT_EQ(0, SnapMsgXformer::wrapper2xdr(configs, cx));
+    KPConfigsDS configsBack;
+    ASSERT_EQ(0, SnapMsgXformer::xdr2wrapper(cx, configsBack));
+    EXPECT_EQ((std::vector<std::string>{"ab"}), configsBack.Configs.at("ab").Values);
+    EXPECT_EQ((std::vector<std::string>{"ab", "x"}), configsBack.Configs.at("l").Values);
+    SnapMsgXformer::releaseKPConfigsXdr(cx);
+
+    KPStatusDS status;
+    status.ErrorString = cut;
+    KPStatusXdr sx{};
+    ASSERT_EQ(0, SnapMsgXformer::wrapper2xdr(status, sx));
+    KPStatusDS statusBack;
+    ASSERT_EQ(0, SnapMsgXformer::xdr2wrapper(sx, statusBack));
+    EXPECT_EQ("ab", statusBack.ErrorString);
+    SnapMsgXformer::releaseKPStatusXdr(sx);
+}
+
+// Null value strings inside a peer's value list read as empty values, in
+// their places.
+TEST(XdrConfigs, PeerInputNullValuesInAList) {
+    char b[] = "b", name[] = "n";
+    char* values[3] = {nullptr, b, nullptr};
+    KPConfigValueListXdr lists[1] = {};
+    lists[0].Type = 10;
+    lists[0].Name = name;
+    lists[0].Values.Values_len = 3;
+    lists[0].Values.Values_val = values;
+    KPConfigsXdr x{};
+    x.ValueLists.ValueLists_len = 1;
+    x.ValueLists.ValueLists_val = lists;
+    KPConfigsDS out;
+    ASSERT_EQ(0, SnapMsgXformer::xdr2wrapper(x, out));
+    EXPECT_EQ((std::vector<std::string>{"", "b", ""}), out.Configs.at("n").Values);
+}
+
 TEST(XdrHeader, BasicRoundTripOverwritesDefaults) {
     for (const XdrValueRow& r : kXdrRows) {
         SCOPED_TRACE(r.name);
