@@ -270,6 +270,49 @@ TEST(SnapInquiryList, ListCopiesAreDeep) {
     EXPECT_EQ(1, constSnap.inquiryListEnd() - constSnap.inquiryListBegin());
 }
 
+// A buffer that cannot be had at some point of copying a snapshot with pages
+// must leave every object consistent and leak-free: a page either owns a
+// whole buffer or none, and a completed page without one reads as absent.
+TEST(SnapInquiryList, AllocationFailuresWhileCopyingPagesLeaveUsableSnapshots) {
+    using snapmodel::wire::faults::FailAllocationsAfter;
+    const std::vector<unsigned char> data = bytes(256, 1);
+    for (int allowed = 0; allowed <= 12; ++allowed) {
+        SCOPED_TRACE(allowed);
+        KPSnapInfo source;
+        source.setInquiry(0x80, data.data(), 256);
+        source.setInquiry(0x83, data.data(), 16);
+        source.newInquiry(0x00);
+        KPSnapInfo constructed;
+        KPSnapInfo assigned;
+        std::vector<QDSCSIInquiry> list;
+        KPSnapInfo fromList;
+        {
+            FailAllocationsAfter guard(allowed);
+            KPSnapInfo copy(source);
+            constructed = copy;
+            assigned.copy(source, 0);
+            source.getInquiryList(list);
+            fromList.setInquiryList(list);
+            source.setInquiry(0x83, data.data(), 8);  // rewrite in place
+        }
+        for (KPSnapInfo* snap : {&source, &constructed, &assigned, &fromList}) {
+            ASSERT_EQ(3, snap->inquiryListEnd() - snap->inquiryListBegin());
+            std::string text;
+            snap->dump(text, false);
+            EXPECT_EQ(0u, text.find("Snap >>> "));
+            for (auto it = snap->inquiryListBegin(); it != snap->inquiryListEnd(); ++it) {
+                const unsigned char* response = snap->getResponse(it->pageCode);
+                if (it->completed == 1 && it->pageCode == 0x80 && response != nullptr) {
+                    EXPECT_EQ(0, std::memcmp(response, data.data(), 256));
+                }
+            }
+        }
+        // The source's own pages survive whatever the copies could not get.
+        ASSERT_NE(nullptr, source.getResponse(0x80));
+        EXPECT_EQ(0, std::memcmp(source.getResponse(0x80), data.data(), 256));
+    }
+}
+
 // ------------------------------------------------------------ snapshot
 
 TEST(SnapEntity, DefaultDumpNestedAndTopLevel) {

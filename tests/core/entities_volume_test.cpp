@@ -245,3 +245,40 @@ TEST(VolumeEntity, ReleasedVolumeReadsAsNew) {
 }
 
 }  // namespace
+
+namespace {
+
+// OldSnapShotId lives beside the record, so it must follow the rule for a
+// released source on its own: every way of taking a released volume gives
+// the value of a new one.
+TEST(VolumeEntity, OldSnapShotIdFromAReleasedVolumeReadsAsNew) {
+    struct Case {
+        const char* name;
+        void (*take)(KPVolumeInfo& target, const KPVolumeInfo& released);
+    };
+    const Case cases[] = {
+        {"copy", [](KPVolumeInfo& t, const KPVolumeInfo& r) { t.copy(r, 0); }},
+        {"assignment", [](KPVolumeInfo& t, const KPVolumeInfo& r) { t = r; }},
+        {"init with true", [](KPVolumeInfo& t, const KPVolumeInfo& r) { t.init(r, true, 0); }},
+        {"init with false", [](KPVolumeInfo& t, const KPVolumeInfo& r) { t.init(r, false, 0); }},
+    };
+    for (const Case& c : cases) {
+        KPVolumeInfo released;
+        released.setOldSnapShotId(4);
+        released.release();
+        KPVolumeInfo target;
+        target.setOldSnapShotId(9);
+        target.setVolumeId(3);
+        c.take(target, released);
+        EXPECT_EQ(0, target.getOldSnapShotId()) << c.name;
+        EXPECT_EQ(0, target.getVolumeId()) << c.name;
+    }
+    KPVolumeImpl releasedImpl;
+    releasedImpl.release();
+    KPVolumeImpl impl;
+    impl.setOldSnapShotId(9);
+    impl = releasedImpl;
+    EXPECT_EQ(0, impl.getOldSnapShotId());
+}
+
+}  // namespace
