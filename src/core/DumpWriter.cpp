@@ -1,5 +1,7 @@
 #include "core/DumpWriter.h"
 
+#include "snapmodel/platform/EvDebug.h"
+
 namespace snapmodel {
 namespace dump {
 
@@ -28,6 +30,23 @@ std::string maskSecrets(const std::string& text) {
         pos = close + kClose.size();
     }
     return out;
+}
+
+void logText(const char* module, const std::string& text) {
+    EvDebug log;
+    if (text.find('\0') == std::string::npos) {
+        log.DebugLvl(module, 0, "%s", text.c_str());
+        return;
+    }
+    std::string shown;
+    shown.reserve(text.size() + 8);
+    for (char c : text) {
+        if (c == '\0')
+            shown += "\\0";
+        else
+            shown += c;
+    }
+    log.DebugLvl(module, 0, "%s", shown.c_str());
 }
 
 }  // namespace dump

@@ -14,6 +14,11 @@ namespace dump {
 // around "**"; an opening tag without a closing one masks to the end.
 std::string maskSecrets(const std::string& text);
 
+// Writes a finished dump as one debug-log line at level 0 under module.  A
+// value may hold NUL bytes (SCSI identity fields are fixed-width and padded
+// with them); they are shown as "\0" so the line is not cut short there.
+void logText(const char* module, const std::string& text);
+
 // "******" for a set password, "****" for an empty one.
 inline const char* maskPassword(const std::string& password) {
     return password.empty() ? "****" : "******";

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "snapmodel/core/KPExtendedFieldsDS.h"
+#include "core/DumpWriter.h"
 #include "snapmodel/platform/EvDebug.h"
 
 namespace snapmodel {
@@ -93,8 +94,7 @@ void logDump(T& object, bool on, const char* module) {
     if (!on) return;
     std::string text;
     object.dump(text, false);
-    EvDebug log;
-    log.DebugLvl(module, 0, "%s", text.c_str());
+    snapmodel::dump::logText(module, text);
 }
 
 // ------------------------------------------------------------- life cycle

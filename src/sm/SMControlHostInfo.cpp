@@ -296,8 +296,7 @@ void SMControlHostInfo::dump(bool enabled) const {
     if (!enabled) return;
     std::string text;
     dump(text);
-    EvDebug log;
-    log.DebugLvl("SMControlHostInfo", 0, "%s", text.c_str());
+    snapmodel::dump::logText("SMControlHostInfo", text);
 }
 
 const char* SMControlHostInfo::getMiniDump(std::string& out) const { return core().getMiniDump(out); }

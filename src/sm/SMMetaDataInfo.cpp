@@ -268,8 +268,7 @@ void SMMetaDataInfo::dump(bool enabled) const {
     if (!enabled) return;
     std::string text;
     dump(text);
-    EvDebug log;
-    log.DebugLvl("SMMetaDataInfo", 0, "%s", text.c_str());
+    snapmodel::dump::logText("SMMetaDataInfo", text);
 }
 
 // ---------------------------------------------------------------- accessors

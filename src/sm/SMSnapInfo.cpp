@@ -5,6 +5,7 @@
 #include "snapmodel/core/StringHelpers.h"
 #include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
+#include "core/DumpWriter.h"
 #include "sm/SMText.h"
 
 namespace {
@@ -317,8 +318,7 @@ void SMSnapInfo::dump(bool enabled) const {
     if (!enabled) return;
     std::string text;
     dump(text);
-    EvDebug log;
-    log.DebugLvl("SMSnapInfo", 0, "%s", text.c_str());
+    snapmodel::dump::logText("SMSnapInfo", text);
 }
 
 void SMSnapInfo::xize(std::string& text) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/DumpWriter.h"
 #include "sm/SMText.h"
 #include "snapmodel/core/StringHelpers.h"
 #include "snapmodel/entities/KPEngineInfo.h"
@@ -235,8 +236,7 @@ void SMSnapShotEngineInfo::dump(bool enabled) const {
     if (!enabled) return;
     std::string text;
     dump(text);
-    EvDebug log;
-    log.DebugLvl("SMSnapShotEngineInfo", 0, "%s", text.c_str());
+    snapmodel::dump::logText("SMSnapShotEngineInfo", text);
 }
 
 std::string SMSnapShotEngineInfo::getVendorNameForEngine() const {

@@ -6,6 +6,7 @@
 #include "snapmodel/core/StringHelpers.h"
 #include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
+#include "core/DumpWriter.h"
 #include "sm/SMText.h"
 
 // ---------------------------------------------------------------- holder
@@ -153,8 +154,7 @@ void SMVolSnapMapInfo::dump(bool enabled) const {
     if (!enabled) return;
     std::string text;
     dump(text);
-    EvDebug log;
-    log.DebugLvl("SMVolSnapMapInfo", 0, "%s", text.c_str());
+    snapmodel::dump::logText("SMVolSnapMapInfo", text);
 }
 
 // ---------------------------------------------------------------- accessors

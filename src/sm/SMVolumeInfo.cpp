@@ -5,6 +5,7 @@
 #include "snapmodel/core/StringHelpers.h"
 #include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
+#include "core/DumpWriter.h"
 #include "sm/SMText.h"
 
 namespace {
@@ -311,8 +312,7 @@ void SMVolumeInfo::dump(bool enabled) const {
     if (!enabled) return;
     std::string text;
     dump(text);
-    EvDebug log;
-    log.DebugLvl("SMVolumeInfo", 0, "%s", text.c_str());
+    snapmodel::dump::logText("SMVolumeInfo", text);
 }
 
 void SMVolumeInfo::resetStatusAndError() {

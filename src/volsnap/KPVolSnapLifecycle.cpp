@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/DumpWriter.h"
 #include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/volsnap/KPVolSnapInfo.h"
 
@@ -277,10 +278,9 @@ void KPVolSnapImpl::dump(std::string& text, bool nested) const {
 
 void KPVolSnapImpl::dump(bool on) const {
     if (!on) return;
-    EvDebug log;
     std::string text;
     dump(text, false);
-    log.DebugLvl("VolSnapInfo", 0, "%s", text.c_str());
+    snapmodel::dump::logText("VolSnapInfo", text);
 }
 
 void KPVolSnapImpl::dump(const char* title) {
@@ -294,5 +294,5 @@ void KPVolSnapImpl::dump(const char* title) {
     std::string text;
     dump(text, false);
     log.DebugLvl("SMVolSnapInfo", 0, "##########  %s", title != nullptr ? title : "");
-    log.DebugLvl("SMVolSnapInfo", 0, "%s", text.c_str());
+    snapmodel::dump::logText("SMVolSnapInfo", text);
 }
