@@ -1,5 +1,7 @@
 #include "snapmodel/platform/EvDebug.h"
 
+#include "platform/Format.h"
+
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -70,26 +72,13 @@ FILE* outputLocked(State& s) {
     return s.file != nullptr ? s.file : stderr;
 }
 
-std::string vformat(const char* format, va_list args) {
-    if (format == nullptr) return std::string();
-    va_list copy;
-    va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (n <= 0) return std::string();
-    std::string out(static_cast<size_t>(n) + 1, '\0');
-    std::vsnprintf(&out[0], out.size(), format, args);
-    out.resize(static_cast<size_t>(n));
-    return out;
-}
-
 int write(const char* module, int level, const char* format, va_list args) {
     State& s = state();
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         if (level > 0 && level > s.level) return 0;
     }
-    std::string text = vformat(format, args);
+    std::string text = snapmodel::text::vformat(format, args);
     std::string mod = module != nullptr ? module : "";
 
     Sink sink;

@@ -1,6 +1,6 @@
 #include "sm/ArrayConfigText.h"
 
-#include <climits>
+#include "sm/SMText.h"
 
 namespace snapmodel {
 namespace arrayconfig {
@@ -10,52 +10,23 @@ const char* const kListItemSeparator = "|:|";
 
 namespace {
 
-bool isBlank(char c) {
-    // The "C" locale's white space, whatever locale the process runs in.
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// Reads a signed decimal number, saturating at [lo, hi].
-long long readClamped(const std::string& text, long long lo, long long hi) {
-    std::string::size_type i = 0;
-    const std::string::size_type n = text.size();
-    while (i < n && isBlank(text[i])) ++i;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long long value = 0;
-    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
-        const int digit = text[i] - '0';
-        if (!negative) {
-            if (value > (hi - digit) / 10) return hi;
-            value = value * 10 + digit;
-        } else {
-            if (value < (lo + digit) / 10) return lo;
-            value = value * 10 - digit;
-        }
-    }
-    return value;
-}
-
 Record splitRecord(const std::string& record) {
     Record r;
     const std::string::size_type first = record.find('|');
     if (first == std::string::npos) {
         r.name = record;
-        r.type = readInt(record);
+        r.type = snapmodel::smtext::readInt(record);
         r.value = record;
         return r;
     }
     r.name = record.substr(0, first);
     const std::string::size_type second = record.find('|', first + 1);
     if (second == std::string::npos) {
-        r.type = readInt(record.substr(first + 1));
+        r.type = snapmodel::smtext::readInt(record.substr(first + 1));
         r.value = record;
         return r;
     }
-    r.type = readInt(record.substr(first + 1, second - first - 1));
+    r.type = snapmodel::smtext::readInt(record.substr(first + 1, second - first - 1));
     r.value = record.substr(second + 1);
     return r;
 }
@@ -98,14 +69,6 @@ bool findRecord(const std::string& text, const std::string& name, Record& out) {
         }
     });
     return found;
-}
-
-int readInt(const std::string& text) {
-    return static_cast<int>(readClamped(text, INT_MIN, INT_MAX));
-}
-
-long readLong(const std::string& text) {
-    return static_cast<long>(readClamped(text, LONG_MIN, LONG_MAX));
 }
 
 }  // namespace arrayconfig

@@ -41,12 +41,6 @@ std::map<std::string, Record> parseMap(const std::string& text);
 // The last record named name (compared exactly); false when there is none.
 bool findRecord(const std::string& text, const std::string& name, Record& out);
 
-// Decimal readers with the C library's strtol semantics (leading white space,
-// an optional sign, digits up to the first other character; no digits give 0),
-// clamped to the target's range instead of overflowing.
-int readInt(const std::string& text);
-long readLong(const std::string& text);
-
 }  // namespace arrayconfig
 }  // namespace snapmodel
 

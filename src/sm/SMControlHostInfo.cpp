@@ -5,6 +5,7 @@
 
 #include "core/DumpWriter.h"
 #include "sm/ArrayConfigText.h"
+#include "platform/Format.h"
 #include "sm/SMText.h"
 #include "snapmodel/core/StringHelpers.h"
 #include "snapmodel/core/WireMemory.h"
@@ -325,7 +326,7 @@ bool SMControlHostInfo::getArrayConfigValueInt(const std::string& name, int& val
     if (text.empty()) return false;
     snapmodel::arrayconfig::Record record;
     if (!snapmodel::arrayconfig::findRecord(text, name, record)) return false;
-    value = snapmodel::arrayconfig::readInt(record.value);
+    value = snapmodel::smtext::readInt(record.value);
     return true;
 }
 
@@ -345,7 +346,7 @@ std::string SMControlHostInfo::getExtendedValues() const { return core().getExte
 
 void SMControlHostInfo::xize(std::string& out) const {
     using snapmodel::smtext::appendElement;
-    using snapmodel::smtext::appendf;
+    using snapmodel::text::appendf;
     const KPArrayInfo& a = core();
     const SMControlHostInfoDS& ds = *m_pSMControlHostInfoDS;
     out = "<SMControlHostInfo>";

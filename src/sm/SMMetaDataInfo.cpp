@@ -10,6 +10,7 @@
 #include "snapmodel/core/StringHelpers.h"
 #include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
+#include "platform/Format.h"
 #include "sm/SMText.h"
 
 namespace {
@@ -23,15 +24,6 @@ constexpr unsigned int kPackedGroupBit = 4;
 constexpr int kItemHasReserve1 = 4;
 constexpr int kItemHasReserve2 = 8;
 constexpr int kItemHasReserveStr = 16;
-
-// A decimal number read the way strtol reads one (leading blanks, a sign,
-// digits; 0 without digits), clamped to the range of int.
-int readNumber(const std::string& text) {
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
 
 // The text before the first '#', and the text after it (the whole text for
 // both when there is no '#': the head is read as a number, the tail split).
@@ -172,13 +164,13 @@ int SMMetaDataInfo::fillXDRStruct(MM_SMMetaDataInfo& w) const {
 
 std::string SMMetaDataInfo::getMetaDataKey() {
     std::string key;
-    snapmodel::smtext::appendf(key, "%d_%d", getRefId(), getRefType());
+    snapmodel::text::appendf(key, "%d_%d", getRefId(), getRefType());
     return key;
 }
 
 std::string SMMetaDataInfo::getMetaDataTypeKey() {
     std::string key;
-    snapmodel::smtext::appendf(key, "%d_%d_%d", getRefId(), getRefType(), getMetaDataType());
+    snapmodel::text::appendf(key, "%d_%d_%d", getRefId(), getRefType(), getMetaDataType());
     return key;
 }
 
@@ -195,7 +187,7 @@ void SMMetaDataInfo::unpack(std::vector<SMMetaDataInfo>& out) {
     std::string countText;
     std::string rest;
     splitAtHash(text, countText, rest);
-    const int count = readNumber(countText);
+    const int count = snapmodel::smtext::readInt(countText);
 
     std::vector<SMMetaDataInfo> entries;
     if (count > 0) {
@@ -209,7 +201,7 @@ void SMMetaDataInfo::unpack(std::vector<SMMetaDataInfo>& out) {
             std::string maskText;
             std::string body;
             splitAtHash(items[i], maskText, body);
-            const int mask = readNumber(maskText);
+            const int mask = snapmodel::smtext::readInt(maskText);
 
             std::vector<std::string> fields;
             splitByDelim(body, "|::|", fields);
@@ -217,14 +209,14 @@ void SMMetaDataInfo::unpack(std::vector<SMMetaDataInfo>& out) {
             auto field = [&fields](std::size_t index) -> std::string {
                 return index < fields.size() ? fields[index] : std::string();
             };
-            const int type = readNumber(field(0));
+            const int type = snapmodel::smtext::readInt(field(0));
             const std::string value = field(1);
             std::size_t next = 2;
             int reserve1 = 0;
             int reserve2 = 0;
             std::string reserveStr;
-            if ((mask & kItemHasReserve1) != 0) reserve1 = readNumber(field(next++));
-            if ((mask & kItemHasReserve2) != 0) reserve2 = readNumber(field(next++));
+            if ((mask & kItemHasReserve1) != 0) reserve1 = snapmodel::smtext::readInt(field(next++));
+            if ((mask & kItemHasReserve2) != 0) reserve2 = snapmodel::smtext::readInt(field(next++));
             if ((mask & kItemHasReserveStr) != 0) reserveStr = field(next++);
 
             SMMetaDataInfo entry;
@@ -244,7 +236,7 @@ void SMMetaDataInfo::unpack(std::vector<SMMetaDataInfo>& out) {
 // ---------------------------------------------------------------- dumps
 
 void SMMetaDataInfo::dump(std::string& text) const {
-    using snapmodel::smtext::appendf;
+    using snapmodel::text::appendf;
     const KPMetaDataInfo& m = *m_pDS->MetaData;
     text = "Dump of SMMetaDataInfo\n";
     appendf(text, "MetaDataId-[%d] MetaDataType-[%d] RefType-[%d] RefId-[%d] PruneFlags-[%d] MetaData-[",

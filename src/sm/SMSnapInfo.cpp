@@ -6,6 +6,7 @@
 #include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "core/DumpWriter.h"
+#include "platform/Format.h"
 #include "sm/SMText.h"
 
 namespace {
@@ -272,7 +273,7 @@ int SMSnapInfo::fillXDRStruct(MM_SMSnapInfo2& w) const {
 // ---------------------------------------------------------------- text forms
 
 void SMSnapInfo::dump(std::string& text) const {
-    using snapmodel::smtext::appendf;
+    using snapmodel::text::appendf;
     const KPSnapInfo& s = *m_pDS->Snap;
     text = "Dump of SMSnapInfo\n";
     appendf(text,
@@ -323,7 +324,7 @@ void SMSnapInfo::dump(bool enabled) const {
 
 void SMSnapInfo::xize(std::string& text) const {
     using snapmodel::smtext::appendElement;
-    using snapmodel::smtext::appendf;
+    using snapmodel::text::appendf;
     std::string x = "<SMSnapInfo>";
     appendElement(x, "SMSnapId", getSMSnapId());
     appendElement(x, "SnapShotEngineId", getSnapShotEngineId());

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/DumpWriter.h"
+#include "platform/Format.h"
 #include "sm/SMText.h"
 #include "snapmodel/core/StringHelpers.h"
 #include "snapmodel/entities/KPEngineInfo.h"
@@ -205,7 +206,7 @@ int SMSnapShotEngineInfo::fillXDRStruct(KPEngineXdr& w) const {
 // ---- texts --------------------------------------------------------------------
 
 void SMSnapShotEngineInfo::dump(std::string& text) const {
-    using snapmodel::smtext::appendf;
+    using snapmodel::text::appendf;
     const KPEngineInfo& e = core();
     text = "Dump of SMSnapShotEngineInfo\n";
     appendf(text, "SnapShotEngineId-[%d] SnapVendorName-[", static_cast<int>(e.getEngineId()));

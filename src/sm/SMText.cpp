@@ -1,26 +1,43 @@
 #include "sm/SMText.h"
 
-#include <cstdarg>
-#include <cstdio>
-#include <vector>
+#include <climits>
 
 namespace snapmodel {
 namespace smtext {
 
-void appendf(std::string& out, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int needed = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
-    if (needed > 0) {
-        std::vector<char> buffer(static_cast<std::size_t>(needed) + 1, '\0');
-        std::vsnprintf(buffer.data(), buffer.size(), format, again);
-        out.append(buffer.data(), static_cast<std::size_t>(needed));
-    }
-    va_end(again);
+namespace {
+
+bool isBlank(char c) {
+    // The "C" locale's white space, whatever locale the process runs in.
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
+
+// Reads a signed decimal number, saturating at [lo, hi].
+long long readClamped(const std::string& text, long long lo, long long hi) {
+    std::string::size_type i = 0;
+    const std::string::size_type n = text.size();
+    while (i < n && isBlank(text[i])) ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    long long value = 0;
+    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const int digit = text[i] - '0';
+        if (!negative) {
+            if (value > (hi - digit) / 10) return hi;
+            value = value * 10 + digit;
+        } else {
+            if (value < (lo + digit) / 10) return lo;
+            value = value * 10 - digit;
+        }
+    }
+    return value;
+}
+
+}  // namespace
+
 
 void appendElement(std::string& out, const char* name, const std::string& value) {
     out += '<';
@@ -34,6 +51,14 @@ void appendElement(std::string& out, const char* name, const std::string& value)
 
 void appendElement(std::string& out, const char* name, int value) {
     appendElement(out, name, std::to_string(value));
+}
+
+int readInt(const std::string& text) {
+    return static_cast<int>(readClamped(text, INT_MIN, INT_MAX));
+}
+
+long readLong(const std::string& text) {
+    return static_cast<long>(readClamped(text, LONG_MIN, LONG_MAX));
 }
 
 }  // namespace smtext

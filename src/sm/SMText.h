@@ -1,20 +1,24 @@
 #ifndef SNAPMODEL_SRC_SM_SMTEXT_H
 #define SNAPMODEL_SRC_SM_SMTEXT_H
 
-// printf-style appending for the SM entity dumps and XML fragments.  The
-// texts are sized by a first vsnprintf pass, so no value is ever cut.
+// Text helpers of the SM interface: XML elements and numbers read from the
+// delimited texts that travel in metadata and control-host properties.
+// printf-style appending is snapmodel::text::appendf (platform/Format.h).
 
 #include <string>
 
 namespace snapmodel {
 namespace smtext {
 
-// Appends the formatted text to out.
-void appendf(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
 // One XML element: <name>value</name>, the value inserted as stored.
 void appendElement(std::string& out, const char* name, const std::string& value);
 void appendElement(std::string& out, const char* name, int value);
+
+// Decimal readers with the C library's strtol semantics (leading white space,
+// an optional sign, digits up to the first other character; no digits give 0),
+// clamped to the target's range instead of overflowing.
+int readInt(const std::string& text);
+long readLong(const std::string& text);
 
 }  // namespace smtext
 }  // namespace snapmodel

@@ -7,6 +7,7 @@
 #include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "core/DumpWriter.h"
+#include "platform/Format.h"
 #include "sm/SMText.h"
 
 // ---------------------------------------------------------------- holder
@@ -133,7 +134,7 @@ int SMVolSnapMapInfo::fillXDRStruct(MM_SMVolSnapMapInfo& w) const {
 // ---------------------------------------------------------------- dumps
 
 void SMVolSnapMapInfo::dump(std::string& text) const {
-    using snapmodel::smtext::appendf;
+    using snapmodel::text::appendf;
     const KPMapInfo& m = *m_pDS->Map;
     text = "Dump of SMVolSnapMapInfo\n";
     appendf(text,

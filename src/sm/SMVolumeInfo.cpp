@@ -6,6 +6,7 @@
 #include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "core/DumpWriter.h"
+#include "platform/Format.h"
 #include "sm/SMText.h"
 
 namespace {
@@ -239,7 +240,7 @@ int SMVolumeInfo::fillXDRStruct(MM_SMVolumeInfo& w) const {
 // ---------------------------------------------------------------- dumps
 
 void SMVolumeInfo::dump(std::string& text) const {
-    using snapmodel::smtext::appendf;
+    using snapmodel::text::appendf;
     const KPVolumeInfo& v = *m_pDS->Volume;
     text = "Dump of SMVolumeInfo\n";
     appendf(text,

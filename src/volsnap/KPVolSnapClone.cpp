@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "snapmodel/volsnap/KPVolSnapInfo.h"
-#include "volsnap/VolSnapFormat.h"
+#include "platform/Format.h"
 
-using snapmodel::volsnap::formatText;
+using snapmodel::text::format;
 
 namespace {
 
@@ -354,15 +354,15 @@ int KPVolSnapImpl::cloneForSCG(std::int64_t snapJobId, std::int64_t jobId, std::
         copy.setJobId(jobId);
         const std::int64_t group = copy.getRecoveryPointId();
         if (group != snapJobId) {
-            errorText = formatText(
+            errorText = format(
                 "Snap Consistency Group Id[%lld-%lld] in the source not matching with the snap job id[%lld]",
                 static_cast<long long>(group), static_cast<long long>(group), static_cast<long long>(snapJobId));
             return 60910;
         }
         const unsigned long long archFileId = static_cast<unsigned long long>(v.getArchFileId());
-        auto mapped = archFileMap.find(formatText("%llu", archFileId));
+        auto mapped = archFileMap.find(format("%llu", archFileId));
         if (mapped == archFileMap.end()) {
-            errorText = formatText("Shared Snap: Source AFId[%llu] not found in the ArchFile map[%u]", archFileId,
+            errorText = format("Shared Snap: Source AFId[%llu] not found in the ArchFile map[%u]", archFileId,
                                    static_cast<unsigned>(archFileMap.size()));
             return 60911;
         }
@@ -420,7 +420,7 @@ int KPVolSnapImpl::cloneForBlockSnap(std::int64_t jobId, std::uint32_t copyId,
         copy.setCopyId(copyId);
         auto mapped = archFileMap.find(v.getArchFileId());
         if (mapped == archFileMap.end()) {
-            errorText = formatText("BlockSnap: Source AFId[%lld] not found in the ArchFile map[%u]",
+            errorText = format("BlockSnap: Source AFId[%lld] not found in the ArchFile map[%u]",
                                    static_cast<long long>(v.getArchFileId()),
                                    static_cast<unsigned>(archFileMap.size()));
             return 60911;

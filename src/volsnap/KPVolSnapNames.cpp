@@ -8,9 +8,9 @@
 
 #include "snapmodel/platform/MMS2BaseError.h"
 #include "snapmodel/volsnap/KPVolSnapInfo.h"
-#include "volsnap/VolSnapFormat.h"
+#include "platform/Format.h"
 
-using snapmodel::volsnap::formatText;
+using snapmodel::text::format;
 
 // ---------------------------------------------------------------------------
 // Name tables
@@ -52,19 +52,19 @@ std::string KPVolSnapImpl::getSnapOpSource() const { return snapOriginName(rd().
 
 std::string KPVolSnapImpl::getSnapOpTypeStr(std::string& text) const {
     const std::uint32_t value = rd().BasicInfo.SnapOpType;
-    text = formatText("%u: ", value) + snapOpTypeName(value);
+    text = format("%u: ", value) + snapOpTypeName(value);
     return text;
 }
 
 std::string KPVolSnapImpl::getOpSourceStr(std::string& text) const {
     const std::uint32_t value = rd().BasicInfo.OpSource;
-    text = formatText("%u: ", value) + opSourceName(value);
+    text = format("%u: ", value) + opSourceName(value);
     return text;
 }
 
 std::string KPVolSnapImpl::getOpModeStr(std::string& text) const {
     const int value = static_cast<int>(rd().BasicInfo.OpMode);
-    text = formatText("%d: ", value) + opModeName(value);
+    text = format("%d: ", value) + opModeName(value);
     return text;
 }
 
@@ -78,9 +78,9 @@ const std::size_t kSummaryIds = 5;  // ids listed per group; the count is always
 template <class Entity, class Value>
 std::string idGroup(const char* label, const std::vector<Entity>& list, const char* idFormat,
                     Value value) {
-    std::string body = formatText("%s%u:", label, static_cast<unsigned>(list.size()));
+    std::string body = format("%s%u:", label, static_cast<unsigned>(list.size()));
     for (std::size_t i = 0; i < list.size() && i < kSummaryIds; ++i) {
-        body += formatText(idFormat, value(list[i]));
+        body += format(idFormat, value(list[i]));
     }
     return " [" + body + "]";
 }
@@ -93,7 +93,7 @@ std::string KPVolSnapImpl::getVolSnapInfoStr(std::string& text) const {
     out += idGroup("V-", ds.VolumeList, " %d", [](const KPVolumeInfo& v) { return v.getVolumeId(); });
     std::string mountStates = "MS:";
     for (std::size_t i = 0; i < ds.VolumeList.size() && i < kSummaryIds; ++i) {
-        mountStates += formatText(" %d", static_cast<int>(ds.VolumeList[i].getMountStatus()));
+        mountStates += format(" %d", static_cast<int>(ds.VolumeList[i].getMountStatus()));
     }
     out += " [" + mountStates + "]";
     out += idGroup("S-", ds.SnapList, " %d", [](const KPSnapInfo& s) { return s.getSnapId(); });
@@ -122,7 +122,7 @@ std::string KPVolSnapImpl::getReqeustInfoStr(std::string& text, std::uint32_t /*
     getOpModeStr(opMode);
     // Copy the error text first: text may be the container's own ErrorString.
     const std::string errorText = ds.Status.ErrorString;
-    std::string line = formatText(
+    std::string line = format(
         "OpType[%s] SnapJob[%lld] SrcClient[%d] MountHost[%d] VmHostId[%d] OpSrc[%s] OpMode[%s] "
         "Flags[0x%llX] HopCount[%d] Status[%d] Error[%d] ErrStr[",
         opType.c_str(), static_cast<long long>(ds.BasicInfo.SnapJobId), static_cast<int>(sourceClient),
@@ -183,28 +183,28 @@ bool KPVolSnapImpl::isDataValidForDB() {
         if (id == 0) return fail(60237);
         if (!volumeIds.insert(id).second) return fail(60241);
         if (v.getSourceClientId() == 0) {
-            return fail(60218, formatText(" - Invalid SourceClientId [%u] for VolumeId [%d].",
+            return fail(60218, format(" - Invalid SourceClientId [%u] for VolumeId [%d].",
                                           v.getSourceClientId(), id));
         }
         if (v.getVornelId() == 0) {
-            return fail(60219, formatText(" - Invalid VornelId [%u] for VolumeId [%d].", v.getVornelId(), id));
+            return fail(60219, format(" - Invalid VornelId [%u] for VolumeId [%d].", v.getVornelId(), id));
         }
         if (v.getJobId() <= 0) {
-            return fail(60220, formatText(" - Invalid JobId [%lld] for VolumeId [%d].",
+            return fail(60220, format(" - Invalid JobId [%lld] for VolumeId [%d].",
                                           static_cast<long long>(v.getJobId()), id));
         }
         if (v.getArchFileId() <= 0) {
-            return fail(60221, formatText(" - Invalid ArchFileId [%lld] for VolumeId [%d].",
+            return fail(60221, format(" - Invalid ArchFileId [%lld] for VolumeId [%d].",
                                           static_cast<long long>(v.getArchFileId()), id));
         }
         if (v.getAppTypeId() == 0) {
-            return fail(60222, formatText(" - Invalid AppTypeId [%u] for VolumeId [%d].", v.getAppTypeId(), id));
+            return fail(60222, format(" - Invalid AppTypeId [%u] for VolumeId [%d].", v.getAppTypeId(), id));
         }
         if (v.getSourcePath().empty()) {
-            return fail(60229, formatText(" - SourcePath is empty for VolumeId [%d].", id));
+            return fail(60229, format(" - SourcePath is empty for VolumeId [%d].", id));
         }
         if (v.getSourceGUID().empty()) {
-            return fail(60230, formatText(" - SourceGuid is empty for VolumeId [%d].", id));
+            return fail(60230, format(" - SourceGuid is empty for VolumeId [%d].", id));
         }
     }
 
@@ -212,15 +212,15 @@ bool KPVolSnapImpl::isDataValidForDB() {
     std::set<int> snapIds;
     for (const KPSnapInfo& s : ds.SnapList) {
         const int id = s.getSnapId();
-        if (id == 0) return fail(60238, formatText(" - Invalid SnapId [%d] in SnapInfo.", id));
+        if (id == 0) return fail(60238, format(" - Invalid SnapId [%d] in SnapInfo.", id));
         if (!snapIds.insert(id).second) {
-            return fail(60242, formatText(" - Duplicate SnapId [%d] in SMSnapInfo.", id));
+            return fail(60242, format(" - Duplicate SnapId [%d] in SMSnapInfo.", id));
         }
         if (s.getEngineId() == 0) {
-            return fail(60225, formatText(" - Invalid EngineId [%u] for SnapId [%d].", s.getEngineId(), id));
+            return fail(60225, format(" - Invalid EngineId [%u] for SnapId [%d].", s.getEngineId(), id));
         }
         if (s.getSnapSourceDevice().empty()) {
-            return fail(60231, formatText(" - SnapSourceDevice is empty for SnapId [%d].", id));
+            return fail(60231, format(" - SnapSourceDevice is empty for SnapId [%d].", id));
         }
     }
 
@@ -232,9 +232,9 @@ bool KPVolSnapImpl::isDataValidForDB() {
     std::set<int> metaDataIds;
     for (const KPMetaDataInfo& m : ds.MetaDataList) {
         const int id = m.getMetaDataId();
-        if (id == 0) return fail(60239, formatText(" - Invalid MetaDataId [%d] in MetaDataInfo.", id));
+        if (id == 0) return fail(60239, format(" - Invalid MetaDataId [%d] in MetaDataInfo.", id));
         if (!metaDataIds.insert(id).second) {
-            return fail(60243, formatText(" - Duplicated MetaDataId [%d] in MetaDataInfo.", id));
+            return fail(60243, format(" - Duplicated MetaDataId [%d] in MetaDataInfo.", id));
         }
         const std::uint32_t refType = m.getRefType();
         const int refId = m.getRefId();
@@ -242,66 +242,66 @@ bool KPVolSnapImpl::isDataValidForDB() {
         switch (refType) {
         case 1:
             if (refId == 0) {
-                return fail(60227, formatText(" - Invalid RefId [VolumeId: %d] set for MetaDataId [%d] in "
+                return fail(60227, format(" - Invalid RefId [VolumeId: %d] set for MetaDataId [%d] in "
                                               "MetaDataInfo.", refId, id));
             }
             if (volumeIds.count(refId) == 0) {
-                return fail(60245, formatText(" - Ref Volume [VolumeId: %d] for MetaDataId [%d] not found in "
+                return fail(60245, format(" - Ref Volume [VolumeId: %d] for MetaDataId [%d] not found in "
                                               "VolSnapInfo.", refId, id));
             }
             break;
         case 10:
             if (refId == 0) {
-                return fail(60227, formatText(" - Invalid RefId [VolumeId: %d] set for MetaDataId [%d] RefType "
+                return fail(60227, format(" - Invalid RefId [VolumeId: %d] set for MetaDataId [%d] RefType "
                                               "[SM_MRT_MOUNT_VOLUME] in MetaDataInfo.", refId, id));
             }
             break;
         case 2:
             if (refId == 0) {
-                return fail(60227, formatText(" - Invalid RefId [SnapId: %d] set for MetaDataId [%d] in "
+                return fail(60227, format(" - Invalid RefId [SnapId: %d] set for MetaDataId [%d] in "
                                               "MetaDataInfo.", refId, id));
             }
             if (snapIds.count(refId) == 0) {
-                return fail(60246, formatText(" - Ref Snap [SnapId: %d] for MetaDataId [%d] not found in "
+                return fail(60246, format(" - Ref Snap [SnapId: %d] for MetaDataId [%d] not found in "
                                               "VolSnapInfo.", refId, id));
             }
             break;
         case 12:
             if (refId == 0) {
-                return fail(60227, formatText(" - Invalid RefId [MountSnapId: %d] set for MetaDataId [%d] "
+                return fail(60227, format(" - Invalid RefId [MountSnapId: %d] set for MetaDataId [%d] "
                                               "RefType [SM_MRT_MOUNT_SNAP] in MetaDataInfo.", refId, id));
             }
             break;
         case 4:
             if (refId != 0) {
-                return fail(60227, formatText(" - Invalid RefId[%d] set for MetaDataId[%d] RefType[%u] "
+                return fail(60227, format(" - Invalid RefId[%d] set for MetaDataId[%d] RefType[%u] "
                                               "MetaDataType[%u] in MetaDataInfo.", refId, id, refType, type));
             }
             break;
         case 5:
             if (refId == 0) {
-                return fail(60227, formatText(" - Invalid RefId [ArrayNum: %d] set for MetaDataId [%d] in "
+                return fail(60227, format(" - Invalid RefId [ArrayNum: %d] set for MetaDataId [%d] in "
                                               "MetaDataInfo.", refId, id));
             }
             if (arrayNums.count(refId) == 0) {
-                return fail(60295, formatText(" - Ref Snap [ArrayNum: %d] for MetaDataId [%d] not found in "
+                return fail(60295, format(" - Ref Snap [ArrayNum: %d] for MetaDataId [%d] not found in "
                                               "VolSnapInfo.", refId, id));
             }
             break;
         default:
             if (type == 2) {
                 if (refType != 0 || refId != 0) {
-                    return fail(60261, formatText(" - Wrong MetaData Reference RefType [%u] RefId [%d] "
+                    return fail(60261, format(" - Wrong MetaData Reference RefType [%u] RefId [%d] "
                                                   "MetaDataType [%u] for MetaDataId [%d] in VolSnapInfo.",
                                                   refType, refId, type, id));
                 }
             } else {
                 if (refType != 3) {
-                    return fail(60228, formatText(" - Invalid RefType [%u] for MetaDataId [%d] in VolSnapInfo.",
+                    return fail(60228, format(" - Invalid RefType [%u] for MetaDataId [%d] in VolSnapInfo.",
                                                   refType, id));
                 }
                 if (refId != 0) {
-                    return fail(60227, formatText(" - Invalid RefId [%d] for MetaDataId [%d] in VolSnapInfo.",
+                    return fail(60227, format(" - Invalid RefId [%d] for MetaDataId [%d] in VolSnapInfo.",
                                                   refId, id));
                 }
             }
@@ -321,25 +321,25 @@ bool KPVolSnapImpl::isDataValidForDB() {
     }
     for (int snapId : mapSnapIds) {
         if (snapIds.count(snapId) == 0) {
-            return fail(60248, formatText(" - SnapId [%d] in MapList does not exist in SnapList.", snapId));
+            return fail(60248, format(" - SnapId [%d] in MapList does not exist in SnapList.", snapId));
         }
     }
     if (!ds.MetaDataList.empty()) {
         for (int metaDataId : mapMetaDataIds) {
             if (metaDataId != 0 && metaDataIds.count(metaDataId) == 0) {
-                return fail(60249, formatText(" - MetaDataId [%d] in MapList does not exist in MetaDataList "
+                return fail(60249, format(" - MetaDataId [%d] in MapList does not exist in MetaDataList "
                                               "with RefId = 0.", metaDataId));
             }
         }
     }
     for (int volumeId : volumeIds) {
         if (mapVolumeIds.count(volumeId) == 0) {
-            return fail(60250, formatText(" - VolumeId [%d] in VolumeList does not exist in MapList.", volumeId));
+            return fail(60250, format(" - VolumeId [%d] in VolumeList does not exist in MapList.", volumeId));
         }
     }
     for (int snapId : snapIds) {
         if (mapSnapIds.count(snapId) == 0) {
-            return fail(60251, formatText(" - SnapId [%d] in SnapList does not exist in MapList.", snapId));
+            return fail(60251, format(" - SnapId [%d] in SnapList does not exist in MapList.", snapId));
         }
     }
     return true;

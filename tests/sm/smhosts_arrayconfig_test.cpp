@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sm/ArrayConfigText.h"
+#include "sm/SMText.h"
 #include "snapmodel/sm/SMControlHostInfo.h"
 
 using snapmodel::arrayconfig::Record;
@@ -83,8 +84,8 @@ TEST(SmHostsArrayConfigText, NumbersFollowStrtolClampedToTheTarget) {
         {"-9223372036854775808", INT_MIN, LONG_MIN},
     };
     for (const NumberCase& c : cases) {
-        EXPECT_EQ(c.asInt, snapmodel::arrayconfig::readInt(c.text)) << c.text;
-        EXPECT_EQ(c.asLong, snapmodel::arrayconfig::readLong(c.text)) << c.text;
+        EXPECT_EQ(c.asInt, snapmodel::smtext::readInt(c.text)) << c.text;
+        EXPECT_EQ(c.asLong, snapmodel::smtext::readLong(c.text)) << c.text;
     }
 }
 
@@ -142,7 +143,7 @@ TEST(SmHostsArrayConfigText, RandomTextsNeverReadPastTheirEnd) {
             EXPECT_EQ(std::string::npos, r.name.find('|')) << text;
             EXPECT_LE(r.value.size(), text.size()) << text;
         }
-        (void)snapmodel::arrayconfig::readInt(text);
-        (void)snapmodel::arrayconfig::readLong(text);
+        (void)snapmodel::smtext::readInt(text);
+        (void)snapmodel::smtext::readLong(text);
     }
 }
