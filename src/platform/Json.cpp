@@ -58,7 +58,6 @@ bool Value::parseArray(const std::string& text, Value& out) {
 }
 
 bool Value::isObject() const { return impl_->j.is_object(); }
-bool Value::isArray() const { return impl_->j.is_array(); }
 bool Value::empty() const { return impl_->j.is_null() || impl_->j.empty(); }
 
 std::size_t Value::size() const {
@@ -96,19 +95,7 @@ bool Value::hasString(const std::string& key) const {
     const nlohmann::json* m = member(impl_->j, key);
     return m != nullptr && m->is_string();
 }
-bool Value::hasObject(const std::string& key) const {
-    const nlohmann::json* m = member(impl_->j, key);
-    return m != nullptr && m->is_object();
-}
-bool Value::hasArray(const std::string& key) const {
-    const nlohmann::json* m = member(impl_->j, key);
-    return m != nullptr && m->is_array();
-}
 
-double Value::getNumber(const std::string& key) const {
-    const nlohmann::json* m = member(impl_->j, key);
-    return m != nullptr && m->is_number() ? m->get<double>() : 0.0;
-}
 
 long long Value::getInteger(const std::string& key) const {
     const nlohmann::json* m = member(impl_->j, key);
@@ -140,12 +127,6 @@ std::string Value::getString(const std::string& key) const {
     return m != nullptr && m->is_string() ? m->get<std::string>() : std::string();
 }
 
-Value Value::get(const std::string& key) const {
-    Value v;
-    const nlohmann::json* m = member(impl_->j, key);
-    if (m != nullptr) v.impl_->j = *m;
-    return v;
-}
 
 namespace {
 nlohmann::json& asObject(nlohmann::json& j) {
@@ -155,13 +136,8 @@ nlohmann::json& asObject(nlohmann::json& j) {
 }  // namespace
 
 void Value::set(const std::string& key, long long number) { asObject(impl_->j)[key] = number; }
-void Value::set(const std::string& key, double number) { asObject(impl_->j)[key] = number; }
 void Value::set(const std::string& key, bool flag) { asObject(impl_->j)[key] = flag; }
 void Value::set(const std::string& key, const std::string& text) { asObject(impl_->j)[key] = text; }
-void Value::set(const std::string& key, const char* text) {
-    asObject(impl_->j)[key] = std::string(text != nullptr ? text : "");
-}
-void Value::set(const std::string& key, const Value& value) { asObject(impl_->j)[key] = value.impl_->j; }
 
 std::string Value::print() const {
     // Strings may hold arbitrary bytes; replace invalid UTF-8 rather than throw.

@@ -29,7 +29,6 @@ public:
     static bool parseArray(const std::string& text, Value& out);
 
     bool isObject() const;
-    bool isArray() const;
     // An object without members, an array without elements, or null.
     bool empty() const;
 
@@ -42,20 +41,13 @@ public:
     bool hasNumber(const std::string& key) const;
     bool hasBool(const std::string& key) const;
     bool hasString(const std::string& key) const;
-    bool hasObject(const std::string& key) const;
-    bool hasArray(const std::string& key) const;
-    double getNumber(const std::string& key) const;       // 0 when absent
     long long getInteger(const std::string& key) const;   // truncated, clamped; 0 when absent or not finite
     bool getBool(const std::string& key) const;           // false when absent
     std::string getString(const std::string& key) const;  // "" when absent
-    Value get(const std::string& key) const;              // null when absent
 
     void set(const std::string& key, long long number);
-    void set(const std::string& key, double number);
     void set(const std::string& key, bool flag);
     void set(const std::string& key, const std::string& text);
-    void set(const std::string& key, const char* text);
-    void set(const std::string& key, const Value& value);
 
     // Compact JSON text.
     std::string print() const;
