@@ -27,9 +27,8 @@ void freeHostMessage(M& m) {
 
 }  // namespace
 
-void MMMsgSProvWrapper::freeString(char*& text) {
-    if (text != nullptr) snapmodel::wire::deleteString(text);
-}
+// deleteString leaves a null pointer alone and nulls the one it frees.
+void MMMsgSProvWrapper::freeString(char*& text) { snapmodel::wire::deleteString(text); }
 
 void MMMsgSProvWrapper::freeXDRStruct(MM_SProvReserve& s) { freeString(s.ReserveFieldStr); }
 

@@ -5,6 +5,7 @@
 using snapmodel::sprov::applyErrorString;
 using snapmodel::sprov::copyStatusAndReserve;
 using snapmodel::sprov::fillList;
+using snapmodel::sprov::fillStatus;
 using snapmodel::sprov::fillStatusAndReserve;
 using snapmodel::sprov::readList;
 using snapmodel::sprov::readStatusAndReserve;
@@ -115,10 +116,9 @@ int SProvLUNInfo::fillXDRStruct(MM_SProvLUNInfo& wire) const {
     wire.Number6 = Number6;
     wire.Number7 = Number7;
     wire.Number8 = Number8;
-    wire.Status = Status;
-    wire.ErrorCode = ErrorCode;
-    if (cpStr(wire.ErrorString, ErrorString) != 0) return -1;
-    // A mount block that lost a text is reported like any other failure.
+    if (fillStatus(*this, wire) != 0) return -1;
+    // The mount block comes between the trio and the reserve block; one that
+    // lost a text is reported like any other failure.
     if (MountLUN.fillXDRStruct(wire.MountLUN) != 0) return -1;
     if (Reserve.fillXDRStruct(wire.Reserve) != 0) return -1;
     return 0;
@@ -135,18 +135,9 @@ void SProvLUNInfo::setErrorString(std::string text) {
 
 SProvArrayVolumeInfo::SProvArrayVolumeInfo() = default;
 
-// Cursors are never copied: a copy starts with them unset.
-SProvArrayVolumeInfo::SProvArrayVolumeInfo(const SProvArrayVolumeInfo& other)
-    : LUNList(other.LUNList),
-      Number1(other.Number1),
-      Number2(other.Number2),
-      Number3(other.Number3),
-      Number4(other.Number4),
-      Number5(other.Number5),
-      Status(other.Status),
-      ErrorCode(other.ErrorCode),
-      ErrorString(other.ErrorString),
-      Reserve(other.Reserve) {}
+// The cursors start unset and the copy assignment takes every other member,
+// so the members to copy are listed once.
+SProvArrayVolumeInfo::SProvArrayVolumeInfo(const SProvArrayVolumeInfo& other) { *this = other; }
 
 SProvArrayVolumeInfo::SProvArrayVolumeInfo(const MM_SProvArrayVolumeInfo& wire) { *this = wire; }
 SProvArrayVolumeInfo::~SProvArrayVolumeInfo() = default;
@@ -208,17 +199,9 @@ void SProvArrayVolumeInfo::setErrorString(std::string text) {
 
 SProvStoragePoolInfo::SProvStoragePoolInfo() = default;
 
-// Cursors are never copied: a copy starts with them unset.
-SProvStoragePoolInfo::SProvStoragePoolInfo(const SProvStoragePoolInfo& other)
-    : ArrayVolumeList(other.ArrayVolumeList),
-      Number1(other.Number1),
-      Number2(other.Number2),
-      Number3(other.Number3),
-      Number4(other.Number4),
-      Status(other.Status),
-      ErrorCode(other.ErrorCode),
-      ErrorString(other.ErrorString),
-      Reserve(other.Reserve) {}
+// The cursors start unset and the copy assignment takes every other member,
+// so the members to copy are listed once.
+SProvStoragePoolInfo::SProvStoragePoolInfo(const SProvStoragePoolInfo& other) { *this = other; }
 
 SProvStoragePoolInfo::SProvStoragePoolInfo(const MM_SProvStoragePoolInfo& wire) { *this = wire; }
 SProvStoragePoolInfo::~SProvStoragePoolInfo() = default;
@@ -276,16 +259,9 @@ void SProvStoragePoolInfo::setErrorString(std::string text) {
 
 SProvArrayInfo::SProvArrayInfo() = default;
 
-// Cursors are never copied: a copy starts with them unset.
-SProvArrayInfo::SProvArrayInfo(const SProvArrayInfo& other)
-    : StoragePoolList(other.StoragePoolList),
-      Number1(other.Number1),
-      Number2(other.Number2),
-      Number3(other.Number3),
-      Status(other.Status),
-      ErrorCode(other.ErrorCode),
-      ErrorString(other.ErrorString),
-      Reserve(other.Reserve) {}
+// The cursors start unset and the copy assignment takes every other member,
+// so the members to copy are listed once.
+SProvArrayInfo::SProvArrayInfo(const SProvArrayInfo& other) { *this = other; }
 
 SProvArrayInfo::SProvArrayInfo(const MM_SProvArrayInfo& wire) { *this = wire; }
 SProvArrayInfo::~SProvArrayInfo() = default;
@@ -340,19 +316,9 @@ void SProvArrayInfo::setErrorString(std::string text) {
 
 SProvArrayFamilyInfo::SProvArrayFamilyInfo() = default;
 
-// Cursors are never copied: a copy starts with them unset.
-SProvArrayFamilyInfo::SProvArrayFamilyInfo(const SProvArrayFamilyInfo& other)
-    : ArrayList(other.ArrayList),
-      Number1(other.Number1),
-      Text1(other.Text1),
-      Text2(other.Text2),
-      Number2(other.Number2),
-      Number3(other.Number3),
-      Number4(other.Number4),
-      Status(other.Status),
-      ErrorCode(other.ErrorCode),
-      ErrorString(other.ErrorString),
-      Reserve(other.Reserve) {}
+// The cursors start unset and the copy assignment takes every other member,
+// so the members to copy are listed once.
+SProvArrayFamilyInfo::SProvArrayFamilyInfo(const SProvArrayFamilyInfo& other) { *this = other; }
 
 SProvArrayFamilyInfo::SProvArrayFamilyInfo(const MM_SProvArrayFamilyInfo& wire) { *this = wire; }
 SProvArrayFamilyInfo::~SProvArrayFamilyInfo() = default;
@@ -402,6 +368,8 @@ int SProvArrayFamilyInfo::fillXDRStruct(MM_SProvArrayFamilyInfo& wire) const {
     wire.Number2 = Number2;
     wire.Number3 = Number3;
     wire.Number4 = Number4;
+    // The family writes its two texts between the error number and the error
+    // text, so it cannot use the trio helpers without changing that order.
     wire.Status = Status;
     wire.ErrorCode = ErrorCode;
     if (cpStr(wire.Text1, Text1) != 0) return -1;

@@ -96,14 +96,9 @@ int SProvUserInfo::fillXDRStruct(MM_SProvUserInfo& wire) const {
 
 SProvGroupInfo::SProvGroupInfo() = default;
 
-// Cursors are never copied: a copy starts with them unset.
-SProvGroupInfo::SProvGroupInfo(const SProvGroupInfo& other)
-    : Number1(other.Number1),
-      Text(other.Text),
-      Number2(other.Number2),
-      Reserve(other.Reserve),
-      FirstUserList(other.FirstUserList),
-      SecondUserList(other.SecondUserList) {}
+// The cursors start unset and the copy assignment takes every other member,
+// so the members to copy are listed once.
+SProvGroupInfo::SProvGroupInfo(const SProvGroupInfo& other) { *this = other; }
 
 SProvGroupInfo::SProvGroupInfo(const MM_SProvGroupInfo& wire) { *this = wire; }
 SProvGroupInfo::~SProvGroupInfo() = default;

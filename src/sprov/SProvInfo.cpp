@@ -10,21 +10,9 @@ using snapmodel::wire::readString;
 
 SProvInfo::SProvInfo() = default;
 
-// Cursors are never copied: a copy starts with them unset.
-SProvInfo::SProvInfo(const SProvInfo& other)
-    : Status(other.Status),
-      ErrorCode(other.ErrorCode),
-      ErrorString(other.ErrorString),
-      Param(other.Param),
-      Reserve(other.Reserve),
-      GroupList(other.GroupList),
-      ClientList(other.ClientList),
-      HostList(other.HostList),
-      CriteriaList(other.CriteriaList),
-      ProtocolList(other.ProtocolList),
-      EndPointList(other.EndPointList),
-      ArrayFamilyList(other.ArrayFamilyList),
-      LUNList(other.LUNList) {}
+// The cursors start unset and the copy assignment takes every other member,
+// so the members to copy are listed once.
+SProvInfo::SProvInfo(const SProvInfo& other) { *this = other; }
 
 SProvInfo::SProvInfo(const MM_SProvInfo& wire) { *this = wire; }
 SProvInfo::~SProvInfo() = default;

@@ -85,15 +85,21 @@ void readStatusAndReserve(Rec& rec, const W& wire) {
     rec.Reserve = wire.Reserve;
 }
 
+// Writes the status trio into a record's wire structure.  -1 when the error
+// text cannot be stored.
+template <class Rec, class W>
+int fillStatus(const Rec& rec, W& wire) {
+    wire.Status = rec.Status;
+    wire.ErrorCode = rec.ErrorCode;
+    return cpStr(wire.ErrorString, rec.ErrorString) != 0 ? -1 : 0;
+}
+
 // Writes the status trio, then the Reserve block, into a record's wire
 // structure.  -1 when the error text or the block cannot be stored.
 template <class Rec, class W>
 int fillStatusAndReserve(const Rec& rec, W& wire) {
-    wire.Status = rec.Status;
-    wire.ErrorCode = rec.ErrorCode;
-    if (cpStr(wire.ErrorString, rec.ErrorString) != 0) return -1;
-    if (rec.Reserve.fillXDRStruct(wire.Reserve) != 0) return -1;
-    return 0;
+    if (fillStatus(rec, wire) != 0) return -1;
+    return rec.Reserve.fillXDRStruct(wire.Reserve) != 0 ? -1 : 0;
 }
 
 }  // namespace sprov

@@ -9,11 +9,9 @@
 #include <cstring>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "snapmodel/core/WireMemory.h"
 #include "common/LogCapture.h"
-#include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sprov/MMMsgSProvWrapper.h"
 #include "snapmodel/sprov/SProvInfo.h"
 
