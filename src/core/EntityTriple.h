@@ -3,8 +3,8 @@
 
 // Shared pieces of the entity triples (record, logic class, facade): the
 // owning pointer pair, the life cycle of what a logic class or facade owns,
-// safe reads of an object that owns nothing, extended-field reads and the
-// debug-log dump.
+// safe reads of an object that owns nothing, extended-field reads and writes,
+// the debug-log dump, and the member definitions every triple repeats.
 
 #include <string>
 
@@ -55,13 +55,6 @@ void clear(T& value) {
     value = T();
 }
 
-// Values as the dumps print them: numbers by their own type, the platform
-// enumerations as signed 32-bit numbers.
-template <class T>
-const T& printable(const T& value) {
-    return value;
-}
-
 // Values kept in an extended-field store; absent reads 0 or "".
 inline int readInt32(const KPExtendedFieldsDS& fields, const char* key) {
     int value = 0;
@@ -85,6 +78,18 @@ int readInt32(const Record* record, const char* key) {
 template <class Record>
 std::string readString(const Record* record, const char* key) {
     return readString(readable(record).ExtendedFields, key);
+}
+
+// Stores into the store of a record that may be absent (a released logic
+// object): then nothing happens.
+template <class Record>
+void writeInt32(Record* record, const char* key, int value) {
+    if (record != nullptr) record->ExtendedFields.setExtendedFieldInt32(key, value);
+}
+
+template <class Record>
+void writeString(Record* record, const char* key, const std::string& value) {
+    if (record != nullptr) record->ExtendedFields.setExtendedFieldString(key, value);
 }
 
 // With true, the top-level dump text of object as one debug-log line under
@@ -207,5 +212,89 @@ void copyLogic(Logic* owned, const Logic* source, int unused) {
 
 }  // namespace triple
 }  // namespace snapmodel
+
+// ------------------------------------------------------ shared members
+//
+// Definitions of the members that every logic class (record pointer m_pDS)
+// and every facade (logic pointer m_pImpl) has in the same form, for the
+// entity's source file.  On an object that owns nothing, setters do nothing
+// and getters read the values of a new object.
+
+// A record member under the accessor name Name: the setter stores a copy,
+// the getter returns a reference into the record.
+#define SNAPMODEL_LOGIC_MEMBER(Impl, T, Name, Member)                                               \
+    void Impl::set##Name(const T& value) {                                                          \
+        if (m_pDS != nullptr) m_pDS->Member = value;                                                \
+    }                                                                                               \
+    const T& Impl::get##Name() const { return snapmodel::triple::readable(m_pDS).Member; }
+
+#define SNAPMODEL_LOGIC_FIELD(Impl, T, Name) SNAPMODEL_LOGIC_MEMBER(Impl, T, Name, Name)
+
+// A value kept in the record's extended fields; absent reads 0 or "".
+#define SNAPMODEL_LOGIC_EXT_INT32(Impl, Name, Arg, Key)                                             \
+    void Impl::set##Name(Arg value) { snapmodel::triple::writeInt32(m_pDS, Key, value); }           \
+    int Impl::get##Name() const { return snapmodel::triple::readInt32(m_pDS, Key); }
+
+#define SNAPMODEL_LOGIC_EXT_STRING(Impl, Name, Key)                                                 \
+    void Impl::set##Name(const std::string& value) {                                                \
+        snapmodel::triple::writeString(m_pDS, Key, value);                                          \
+    }                                                                                               \
+    std::string Impl::get##Name() const { return snapmodel::triple::readString(m_pDS, Key); }
+
+#define SNAPMODEL_LOGIC_RESERVE_FIELDS(Impl)                                                        \
+    SNAPMODEL_LOGIC_EXT_INT32(Impl, ReserveField1, int, snapmodel::extfields::kReserveField1)       \
+    SNAPMODEL_LOGIC_EXT_INT32(Impl, ReserveField2, int, snapmodel::extfields::kReserveField2)       \
+    SNAPMODEL_LOGIC_EXT_INT32(Impl, ReserveField3, int, snapmodel::extfields::kReserveField3)       \
+    SNAPMODEL_LOGIC_EXT_INT32(Impl, ReserveField4, int, snapmodel::extfields::kReserveField4)       \
+    SNAPMODEL_LOGIC_EXT_STRING(Impl, ReserveFieldStr, snapmodel::extfields::kReserveFieldStr)
+
+// The status accessors over the record's embedded status record Status.
+#define SNAPMODEL_LOGIC_STATUS(Impl)                                                                \
+    SNAPMODEL_LOGIC_MEMBER(Impl, unsigned int, StatusCode, Status.StatusCode)                       \
+    SNAPMODEL_LOGIC_MEMBER(Impl, int, ErrorCode, Status.ErrorCode)                                  \
+    SNAPMODEL_LOGIC_MEMBER(Impl, std::string, ErrorString, Status.ErrorString)                      \
+    void Impl::resetStatusAndError() {                                                              \
+        if (m_pDS != nullptr) m_pDS->Status.reset();                                                \
+    }
+
+#define SNAPMODEL_LOGIC_STATUS_OBJ(Impl)                                                            \
+    const KPStatusDS& Impl::getStatusObj() const { return snapmodel::triple::readable(m_pDS).Status; } \
+    void Impl::setStatusObj(const KPStatusDS& status) {                                             \
+        if (m_pDS != nullptr) m_pDS->Status = status;                                               \
+    }
+
+#define SNAPMODEL_LOGIC_EXTD_FIELDS_OBJ(Impl)                                                       \
+    const KPExtendedFieldsDS& Impl::getExtdFieldsObj() const {                                      \
+        return snapmodel::triple::readable(m_pDS).ExtendedFields;                                   \
+    }                                                                                               \
+    void Impl::setExtdFieldsObj(const KPExtendedFieldsDS& fields) {                                 \
+        if (m_pDS != nullptr) m_pDS->ExtendedFields = fields;                                       \
+    }
+
+// A facade member pair forwarded unchanged to the logic object: the getter
+// returns what the logic getter returns (type Result), the setter takes Arg.
+#define SNAPMODEL_FACADE_FORWARD(Info, Result, Name, Arg)                                           \
+    void Info::set##Name(Arg value) {                                                               \
+        if (m_pImpl != nullptr) m_pImpl->set##Name(value);                                          \
+    }                                                                                               \
+    Result Info::get##Name() const { return snapmodel::triple::readable(m_pImpl).get##Name(); }
+
+// A record field through the facade: const reference in and out.
+#define SNAPMODEL_FACADE_FIELD(Info, T, Name) SNAPMODEL_FACADE_FORWARD(Info, const T&, Name, const T&)
+
+#define SNAPMODEL_FACADE_RESERVE_FIELDS(Info)                                                       \
+    SNAPMODEL_FACADE_FORWARD(Info, int, ReserveField1, int)                                         \
+    SNAPMODEL_FACADE_FORWARD(Info, int, ReserveField2, int)                                         \
+    SNAPMODEL_FACADE_FORWARD(Info, int, ReserveField3, int)                                         \
+    SNAPMODEL_FACADE_FORWARD(Info, int, ReserveField4, int)                                         \
+    SNAPMODEL_FACADE_FORWARD(Info, std::string, ReserveFieldStr, const std::string&)
+
+#define SNAPMODEL_FACADE_STATUS(Info)                                                               \
+    SNAPMODEL_FACADE_FIELD(Info, unsigned int, StatusCode)                                          \
+    SNAPMODEL_FACADE_FIELD(Info, int, ErrorCode)                                                    \
+    SNAPMODEL_FACADE_FIELD(Info, std::string, ErrorString)                                          \
+    void Info::resetStatusAndError() {                                                              \
+        if (m_pImpl != nullptr) m_pImpl->resetStatusAndError();                                     \
+    }
 
 #endif

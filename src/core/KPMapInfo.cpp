@@ -25,8 +25,6 @@
 namespace {
 
 using snapmodel::triple::readable;
-using snapmodel::triple::readInt32;
-using snapmodel::triple::readString;
 
 const char* const kMountMapIdKey = "MAP_MOUNT_MAP_ID";
 
@@ -106,38 +104,12 @@ void KPMapImpl::copy(const KPMapImpl& other, int unused) {
 
 void KPMapImpl::reset(int) { init(false, 0); }
 
-#define KP_MAP_IMPL_ACCESSORS(T, N)                                   \
-    void KPMapImpl::set##N(const T& value) {                          \
-        if (m_pDS != nullptr) m_pDS->N = value;                        \
-    }                                                                 \
-    const T& KPMapImpl::get##N() const { return readable(m_pDS).N; }
-KP_MAP_FIELDS(KP_MAP_IMPL_ACCESSORS)
-#undef KP_MAP_IMPL_ACCESSORS
-
-const KPExtendedFieldsDS& KPMapImpl::getExtdFieldsObj() const { return readable(m_pDS).ExtendedFields; }
-void KPMapImpl::setExtdFieldsObj(const KPExtendedFieldsDS& fields) {
-    if (m_pDS != nullptr) m_pDS->ExtendedFields = fields;
-}
-
-void KPMapImpl::setMountMapId(const int& value) {
-    if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldInt32(kMountMapIdKey, value);
-}
-int KPMapImpl::getMountMapId() const { return readInt32(m_pDS, kMountMapIdKey); }
-
-#define KP_MAP_RESERVE_INT(I, KEY)                                                     \
-    void KPMapImpl::setReserveField##I(int value) {                                   \
-        if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldInt32(KEY, value); \
-    }                                                                                 \
-    int KPMapImpl::getReserveField##I() const { return readInt32(m_pDS, KEY); }
-KP_MAP_RESERVE_INT(1, snapmodel::extfields::kReserveField1)
-KP_MAP_RESERVE_INT(2, snapmodel::extfields::kReserveField2)
-KP_MAP_RESERVE_INT(3, snapmodel::extfields::kReserveField3)
-KP_MAP_RESERVE_INT(4, snapmodel::extfields::kReserveField4)
-#undef KP_MAP_RESERVE_INT
-void KPMapImpl::setReserveFieldStr(const std::string& value) {
-    if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldString(snapmodel::extfields::kReserveFieldStr, value);
-}
-std::string KPMapImpl::getReserveFieldStr() const { return readString(m_pDS, snapmodel::extfields::kReserveFieldStr); }
+#define KP_MAP_IMPL_FIELD(T, N) SNAPMODEL_LOGIC_FIELD(KPMapImpl, T, N)
+KP_MAP_FIELDS(KP_MAP_IMPL_FIELD)
+#undef KP_MAP_IMPL_FIELD
+SNAPMODEL_LOGIC_EXTD_FIELDS_OBJ(KPMapImpl)
+SNAPMODEL_LOGIC_EXT_INT32(KPMapImpl, MountMapId, const int&, kMountMapIdKey)
+SNAPMODEL_LOGIC_RESERVE_FIELDS(KPMapImpl)
 
 void KPMapImpl::dump(std::string& text, bool nested) const { dumpRecord(readable(m_pDS), text, nested); }
 
@@ -173,26 +145,11 @@ void KPMapInfo::copy(const KPMapInfo& other, int unused) {
 
 void KPMapInfo::reset(int) { init(false, 0); }
 
-#define KP_MAP_INFO_ACCESSORS(T, N)                      \
-    void KPMapInfo::set##N(const T& value) {             \
-        if (m_pImpl != nullptr) m_pImpl->set##N(value);   \
-    }                                                    \
-    const T& KPMapInfo::get##N() const { return readable(m_pImpl).get##N(); }
-KP_MAP_FIELDS(KP_MAP_INFO_ACCESSORS)
-#undef KP_MAP_INFO_ACCESSORS
-
-#define KP_MAP_INFO_VALUE(T, N, ARG)                     \
-    void KPMapInfo::set##N(ARG value) {                  \
-        if (m_pImpl != nullptr) m_pImpl->set##N(value);   \
-    }                                                    \
-    T KPMapInfo::get##N() const { return readable(m_pImpl).get##N(); }
-KP_MAP_INFO_VALUE(int, MountMapId, const int&)
-KP_MAP_INFO_VALUE(int, ReserveField1, int)
-KP_MAP_INFO_VALUE(int, ReserveField2, int)
-KP_MAP_INFO_VALUE(int, ReserveField3, int)
-KP_MAP_INFO_VALUE(int, ReserveField4, int)
-KP_MAP_INFO_VALUE(std::string, ReserveFieldStr, const std::string&)
-#undef KP_MAP_INFO_VALUE
+#define KP_MAP_INFO_FIELD(T, N) SNAPMODEL_FACADE_FIELD(KPMapInfo, T, N)
+KP_MAP_FIELDS(KP_MAP_INFO_FIELD)
+#undef KP_MAP_INFO_FIELD
+SNAPMODEL_FACADE_FORWARD(KPMapInfo, int, MountMapId, const int&)
+SNAPMODEL_FACADE_RESERVE_FIELDS(KPMapInfo)
 
 void KPMapInfo::dump(std::string& text, bool nested) const { readable(m_pImpl).dump(text, nested); }
 

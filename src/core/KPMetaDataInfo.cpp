@@ -20,8 +20,6 @@
 namespace {
 
 using snapmodel::triple::readable;
-using snapmodel::triple::readInt32;
-using snapmodel::triple::readString;
 
 const char* const kExtRelationIDKey = "META_EXT_RELATION_ID";
 
@@ -113,58 +111,14 @@ void KPMetaDataImpl::copy(const KPMetaDataImpl& other, int unused) {
 
 void KPMetaDataImpl::reset(int) { init(false, 0); }
 
-#define KP_METADATA_IMPL_ACCESSORS(T, N)                                   \
-    void KPMetaDataImpl::set##N(const T& value) {                          \
-        if (m_pDS != nullptr) m_pDS->N = value;                        \
-    }                                                                 \
-    const T& KPMetaDataImpl::get##N() const { return readable(m_pDS).N; }
-KP_METADATA_FIELDS(KP_METADATA_IMPL_ACCESSORS)
-#undef KP_METADATA_IMPL_ACCESSORS
-
-const unsigned int& KPMetaDataImpl::getStatusCode() const { return readable(m_pDS).Status.StatusCode; }
-void KPMetaDataImpl::setStatusCode(const unsigned int& value) {
-    if (m_pDS != nullptr) m_pDS->Status.StatusCode = value;
-}
-const int& KPMetaDataImpl::getErrorCode() const { return readable(m_pDS).Status.ErrorCode; }
-void KPMetaDataImpl::setErrorCode(const int& value) {
-    if (m_pDS != nullptr) m_pDS->Status.ErrorCode = value;
-}
-const std::string& KPMetaDataImpl::getErrorString() const { return readable(m_pDS).Status.ErrorString; }
-void KPMetaDataImpl::setErrorString(const std::string& value) {
-    if (m_pDS != nullptr) m_pDS->Status.ErrorString = value;
-}
-void KPMetaDataImpl::resetStatusAndError() {
-    if (m_pDS != nullptr) m_pDS->Status.reset();
-}
-
-const KPStatusDS& KPMetaDataImpl::getStatusObj() const { return readable(m_pDS).Status; }
-void KPMetaDataImpl::setStatusObj(const KPStatusDS& status) {
-    if (m_pDS != nullptr) m_pDS->Status = status;
-}
-const KPExtendedFieldsDS& KPMetaDataImpl::getExtdFieldsObj() const { return readable(m_pDS).ExtendedFields; }
-void KPMetaDataImpl::setExtdFieldsObj(const KPExtendedFieldsDS& fields) {
-    if (m_pDS != nullptr) m_pDS->ExtendedFields = fields;
-}
-
-void KPMetaDataImpl::setExtRelationID(const std::string& value) {
-    if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldString(kExtRelationIDKey, value);
-}
-std::string KPMetaDataImpl::getExtRelationID() const { return readString(m_pDS, kExtRelationIDKey); }
-
-#define KP_METADATA_RESERVE_INT(I, KEY)                                                     \
-    void KPMetaDataImpl::setReserveField##I(int value) {                                   \
-        if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldInt32(KEY, value); \
-    }                                                                                 \
-    int KPMetaDataImpl::getReserveField##I() const { return readInt32(m_pDS, KEY); }
-KP_METADATA_RESERVE_INT(1, snapmodel::extfields::kReserveField1)
-KP_METADATA_RESERVE_INT(2, snapmodel::extfields::kReserveField2)
-KP_METADATA_RESERVE_INT(3, snapmodel::extfields::kReserveField3)
-KP_METADATA_RESERVE_INT(4, snapmodel::extfields::kReserveField4)
-#undef KP_METADATA_RESERVE_INT
-void KPMetaDataImpl::setReserveFieldStr(const std::string& value) {
-    if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldString(snapmodel::extfields::kReserveFieldStr, value);
-}
-std::string KPMetaDataImpl::getReserveFieldStr() const { return readString(m_pDS, snapmodel::extfields::kReserveFieldStr); }
+#define KP_METADATA_IMPL_FIELD(T, N) SNAPMODEL_LOGIC_FIELD(KPMetaDataImpl, T, N)
+KP_METADATA_FIELDS(KP_METADATA_IMPL_FIELD)
+#undef KP_METADATA_IMPL_FIELD
+SNAPMODEL_LOGIC_STATUS(KPMetaDataImpl)
+SNAPMODEL_LOGIC_STATUS_OBJ(KPMetaDataImpl)
+SNAPMODEL_LOGIC_EXTD_FIELDS_OBJ(KPMetaDataImpl)
+SNAPMODEL_LOGIC_EXT_STRING(KPMetaDataImpl, ExtRelationID, kExtRelationIDKey)
+SNAPMODEL_LOGIC_RESERVE_FIELDS(KPMetaDataImpl)
 
 void KPMetaDataImpl::dump(std::string& text, bool nested) const { dumpRecord(readable(m_pDS), text, nested); }
 
@@ -200,33 +154,12 @@ void KPMetaDataInfo::copy(const KPMetaDataInfo& other, int unused) {
 
 void KPMetaDataInfo::reset(int) { init(false, 0); }
 
-#define KP_METADATA_INFO_ACCESSORS(T, N)                      \
-    void KPMetaDataInfo::set##N(const T& value) {             \
-        if (m_pImpl != nullptr) m_pImpl->set##N(value);   \
-    }                                                    \
-    const T& KPMetaDataInfo::get##N() const { return readable(m_pImpl).get##N(); }
-KP_METADATA_FIELDS(KP_METADATA_INFO_ACCESSORS)
-KP_METADATA_INFO_ACCESSORS(unsigned int, StatusCode)
-KP_METADATA_INFO_ACCESSORS(int, ErrorCode)
-KP_METADATA_INFO_ACCESSORS(std::string, ErrorString)
-#undef KP_METADATA_INFO_ACCESSORS
-
-void KPMetaDataInfo::resetStatusAndError() {
-    if (m_pImpl != nullptr) m_pImpl->resetStatusAndError();
-}
-
-#define KP_METADATA_INFO_VALUE(T, N, ARG)                     \
-    void KPMetaDataInfo::set##N(ARG value) {                  \
-        if (m_pImpl != nullptr) m_pImpl->set##N(value);   \
-    }                                                    \
-    T KPMetaDataInfo::get##N() const { return readable(m_pImpl).get##N(); }
-KP_METADATA_INFO_VALUE(std::string, ExtRelationID, const std::string&)
-KP_METADATA_INFO_VALUE(int, ReserveField1, int)
-KP_METADATA_INFO_VALUE(int, ReserveField2, int)
-KP_METADATA_INFO_VALUE(int, ReserveField3, int)
-KP_METADATA_INFO_VALUE(int, ReserveField4, int)
-KP_METADATA_INFO_VALUE(std::string, ReserveFieldStr, const std::string&)
-#undef KP_METADATA_INFO_VALUE
+#define KP_METADATA_INFO_FIELD(T, N) SNAPMODEL_FACADE_FIELD(KPMetaDataInfo, T, N)
+KP_METADATA_FIELDS(KP_METADATA_INFO_FIELD)
+#undef KP_METADATA_INFO_FIELD
+SNAPMODEL_FACADE_STATUS(KPMetaDataInfo)
+SNAPMODEL_FACADE_FORWARD(KPMetaDataInfo, std::string, ExtRelationID, const std::string&)
+SNAPMODEL_FACADE_RESERVE_FIELDS(KPMetaDataInfo)
 
 void KPMetaDataInfo::dump(std::string& text, bool nested) const { readable(m_pImpl).dump(text, nested); }
 

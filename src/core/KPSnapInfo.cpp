@@ -42,8 +42,6 @@
 namespace {
 
 using snapmodel::triple::readable;
-using snapmodel::triple::readInt32;
-using snapmodel::triple::readString;
 using InquiryList = std::vector<QDSCSIInquiry>;
 
 const char* const kArrayVolumeIdKey = "SNAP_ARRAY_VOLUME_ID";
@@ -169,13 +167,9 @@ void KPSnapImpl::copy(const KPSnapImpl& other, int unused) {
 
 void KPSnapImpl::reset(int) { init(false, 0); }
 
-#define KP_SNAP_IMPL_ACCESSORS(T, N)                                  \
-    void KPSnapImpl::set##N(const T& value) {                         \
-        if (m_pDS != nullptr) m_pDS->N = value;                       \
-    }                                                                 \
-    const T& KPSnapImpl::get##N() const { return readable(m_pDS).N; }
-KP_SNAP_FIELDS(KP_SNAP_IMPL_ACCESSORS)
-#undef KP_SNAP_IMPL_ACCESSORS
+#define KP_SNAP_IMPL_FIELD(T, N) SNAPMODEL_LOGIC_FIELD(KPSnapImpl, T, N)
+KP_SNAP_FIELDS(KP_SNAP_IMPL_FIELD)
+#undef KP_SNAP_IMPL_FIELD
 
 void KPSnapImpl::setBackendArrayName(const std::string& value) {
     if (m_pDS != nullptr) m_pDS->BackendArrayName = value;
@@ -186,45 +180,14 @@ void KPSnapImpl::setSnapDevStatus(int value) {
 }
 const int& KPSnapImpl::getSnapDevStatus() const { return readable(m_pDS).SnapDevStatus; }
 
-const unsigned int& KPSnapImpl::getStatusCode() const { return readable(m_pDS).Status.StatusCode; }
-void KPSnapImpl::setStatusCode(const unsigned int& value) {
-    if (m_pDS != nullptr) m_pDS->Status.StatusCode = value;
-}
-const int& KPSnapImpl::getErrorCode() const { return readable(m_pDS).Status.ErrorCode; }
-void KPSnapImpl::setErrorCode(const int& value) {
-    if (m_pDS != nullptr) m_pDS->Status.ErrorCode = value;
-}
-const std::string& KPSnapImpl::getErrorString() const { return readable(m_pDS).Status.ErrorString; }
-void KPSnapImpl::setErrorString(const std::string& value) {
-    if (m_pDS != nullptr) m_pDS->Status.ErrorString = value;
-}
-void KPSnapImpl::resetStatusAndError() {
-    if (m_pDS != nullptr) m_pDS->Status.reset();
-}
-
-const KPStatusDS& KPSnapImpl::getStatusObj() const { return readable(m_pDS).Status; }
-void KPSnapImpl::setStatusObj(const KPStatusDS& status) {
-    if (m_pDS != nullptr) m_pDS->Status = status;
-}
-const KPExtendedFieldsDS& KPSnapImpl::getExtdFieldsObj() const { return readable(m_pDS).ExtendedFields; }
-void KPSnapImpl::setExtdFieldsObj(const KPExtendedFieldsDS& fields) {
-    if (m_pDS != nullptr) m_pDS->ExtendedFields = fields;
-}
-
-#define KP_SNAP_EXT_INT(N, KEY, ARG)                                                   \
-    void KPSnapImpl::set##N(ARG value) {                                               \
-        if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldInt32(KEY, value); \
-    }                                                                                  \
-    int KPSnapImpl::get##N() const { return readInt32(m_pDS, KEY); }
-KP_SNAP_EXT_INT(ArrayVolumeId, kArrayVolumeIdKey, const int&)
-KP_SNAP_EXT_INT(LunId, kLunIdKey, const int&)
-KP_SNAP_EXT_INT(MountSnapId, kMountSnapIdKey, const int&)
-KP_SNAP_EXT_INT(OriginalArrayNum, kOrigArrayNumKey, const int&)
-KP_SNAP_EXT_INT(ReserveField1, snapmodel::extfields::kReserveField1, int)
-KP_SNAP_EXT_INT(ReserveField2, snapmodel::extfields::kReserveField2, int)
-KP_SNAP_EXT_INT(ReserveField3, snapmodel::extfields::kReserveField3, int)
-KP_SNAP_EXT_INT(ReserveField4, snapmodel::extfields::kReserveField4, int)
-#undef KP_SNAP_EXT_INT
+SNAPMODEL_LOGIC_STATUS(KPSnapImpl)
+SNAPMODEL_LOGIC_STATUS_OBJ(KPSnapImpl)
+SNAPMODEL_LOGIC_EXTD_FIELDS_OBJ(KPSnapImpl)
+SNAPMODEL_LOGIC_EXT_INT32(KPSnapImpl, ArrayVolumeId, const int&, kArrayVolumeIdKey)
+SNAPMODEL_LOGIC_EXT_INT32(KPSnapImpl, LunId, const int&, kLunIdKey)
+SNAPMODEL_LOGIC_EXT_INT32(KPSnapImpl, MountSnapId, const int&, kMountSnapIdKey)
+SNAPMODEL_LOGIC_EXT_INT32(KPSnapImpl, OriginalArrayNum, const int&, kOrigArrayNumKey)
+SNAPMODEL_LOGIC_RESERVE_FIELDS(KPSnapImpl)
 
 #define KP_SNAP_EXT_UINT64(N, KEY)                                                      \
     void KPSnapImpl::set##N(const unsigned long& value) {                               \
@@ -234,11 +197,6 @@ KP_SNAP_EXT_INT(ReserveField4, snapmodel::extfields::kReserveField4, int)
 KP_SNAP_EXT_UINT64(UsedSpaceBytes, kUsedSpaceKey)
 KP_SNAP_EXT_UINT64(SnapReplicationStatus, kReplStatusKey)
 #undef KP_SNAP_EXT_UINT64
-
-void KPSnapImpl::setReserveFieldStr(const std::string& value) {
-    if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldString(snapmodel::extfields::kReserveFieldStr, value);
-}
-std::string KPSnapImpl::getReserveFieldStr() const { return readString(m_pDS, snapmodel::extfields::kReserveFieldStr); }
 
 #define KP_SNAP_SCSI(N, MEMBER)                                           \
     void KPSnapImpl::set##N(const std::string& value) {                   \
@@ -353,53 +311,30 @@ void KPSnapInfo::copy(const KPSnapInfo& other, int unused) {
 
 void KPSnapInfo::reset(int) { init(false, 0); }
 
-#define KP_SNAP_INFO_ACCESSORS(T, N)                     \
-    void KPSnapInfo::set##N(const T& value) {            \
-        if (m_pImpl != nullptr) m_pImpl->set##N(value);  \
-    }                                                    \
-    const T& KPSnapInfo::get##N() const { return readable(m_pImpl).get##N(); }
-KP_SNAP_FIELDS(KP_SNAP_INFO_ACCESSORS)
-KP_SNAP_INFO_ACCESSORS(unsigned int, StatusCode)
-KP_SNAP_INFO_ACCESSORS(int, ErrorCode)
-KP_SNAP_INFO_ACCESSORS(std::string, ErrorString)
-#undef KP_SNAP_INFO_ACCESSORS
+#define KP_SNAP_INFO_FIELD(T, N) SNAPMODEL_FACADE_FIELD(KPSnapInfo, T, N)
+KP_SNAP_FIELDS(KP_SNAP_INFO_FIELD)
+#undef KP_SNAP_INFO_FIELD
+SNAPMODEL_FACADE_STATUS(KPSnapInfo)
 
 void KPSnapInfo::setRetryCount(const unsigned long& value) { setReplicationStatus(value); }
 const unsigned long& KPSnapInfo::getRetryCount() const { return getReplicationStatus(); }
 
-void KPSnapInfo::resetStatusAndError() {
-    if (m_pImpl != nullptr) m_pImpl->resetStatusAndError();
-}
+SNAPMODEL_FACADE_FORWARD(KPSnapInfo, std::string, BackendArrayName, const std::string&)
+SNAPMODEL_FACADE_FORWARD(KPSnapInfo, int, ArrayVolumeId, const int&)
+SNAPMODEL_FACADE_FORWARD(KPSnapInfo, int, LunId, const int&)
+SNAPMODEL_FACADE_FORWARD(KPSnapInfo, unsigned long, UsedSpaceBytes, const unsigned long&)
+SNAPMODEL_FACADE_FORWARD(KPSnapInfo, int, MountSnapId, const int&)
+SNAPMODEL_FACADE_FORWARD(KPSnapInfo, unsigned long, SnapReplicationStatus, const unsigned long&)
+SNAPMODEL_FACADE_FORWARD(KPSnapInfo, int, OriginalArrayNum, const int&)
+SNAPMODEL_FACADE_FORWARD(KPSnapInfo, std::string, Array, const std::string&)
+SNAPMODEL_FACADE_FORWARD(KPSnapInfo, std::string, Lun, const std::string&)
+SNAPMODEL_FACADE_FORWARD(KPSnapInfo, std::string, Volume, const std::string&)
+SNAPMODEL_FACADE_FORWARD(KPSnapInfo, std::string, Vendor, const std::string&)
+SNAPMODEL_FACADE_FORWARD(KPSnapInfo, std::string, Product, const std::string&)
+SNAPMODEL_FACADE_FORWARD(KPSnapInfo, std::string, DevId, const std::string&)
+SNAPMODEL_FACADE_RESERVE_FIELDS(KPSnapInfo)
 
-#define KP_SNAP_INFO_VALUE(T, N, ARG)                    \
-    void KPSnapInfo::set##N(ARG value) {                 \
-        if (m_pImpl != nullptr) m_pImpl->set##N(value);  \
-    }                                                    \
-    T KPSnapInfo::get##N() const { return readable(m_pImpl).get##N(); }
-KP_SNAP_INFO_VALUE(std::string, BackendArrayName, const std::string&)
-KP_SNAP_INFO_VALUE(int, ArrayVolumeId, const int&)
-KP_SNAP_INFO_VALUE(int, LunId, const int&)
-KP_SNAP_INFO_VALUE(unsigned long, UsedSpaceBytes, const unsigned long&)
-KP_SNAP_INFO_VALUE(int, MountSnapId, const int&)
-KP_SNAP_INFO_VALUE(unsigned long, SnapReplicationStatus, const unsigned long&)
-KP_SNAP_INFO_VALUE(int, OriginalArrayNum, const int&)
-KP_SNAP_INFO_VALUE(int, ReserveField1, int)
-KP_SNAP_INFO_VALUE(int, ReserveField2, int)
-KP_SNAP_INFO_VALUE(int, ReserveField3, int)
-KP_SNAP_INFO_VALUE(int, ReserveField4, int)
-KP_SNAP_INFO_VALUE(std::string, ReserveFieldStr, const std::string&)
-KP_SNAP_INFO_VALUE(std::string, Array, const std::string&)
-KP_SNAP_INFO_VALUE(std::string, Lun, const std::string&)
-KP_SNAP_INFO_VALUE(std::string, Volume, const std::string&)
-KP_SNAP_INFO_VALUE(std::string, Vendor, const std::string&)
-KP_SNAP_INFO_VALUE(std::string, Product, const std::string&)
-KP_SNAP_INFO_VALUE(std::string, DevId, const std::string&)
-#undef KP_SNAP_INFO_VALUE
-
-void KPSnapInfo::setSnapDevStatus(int value) {
-    if (m_pImpl != nullptr) m_pImpl->setSnapDevStatus(value);
-}
-const int& KPSnapInfo::getSnapDevStatus() const { return readable(m_pImpl).getSnapDevStatus(); }
+SNAPMODEL_FACADE_FORWARD(KPSnapInfo, const int&, SnapDevStatus, int)
 
 void KPSnapInfo::newInquiry(const unsigned char& pageCode) {
     if (m_pImpl != nullptr) m_pImpl->newInquiry(pageCode);

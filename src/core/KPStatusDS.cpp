@@ -1,6 +1,6 @@
 #include "snapmodel/core/KPStatusDS.h"
 
-#include <sstream>
+#include "core/DumpWriter.h"
 
 KPStatusDS::KPStatusDS() : StatusCode(0), ErrorCode(0) { init(0); }
 
@@ -29,12 +29,12 @@ void KPStatusDS::copy(const KPStatusDS& other) {
 void KPStatusDS::reset() { init(0); }
 
 void KPStatusDS::dump(std::string& text, bool nested) const {
-    std::ostringstream os;
-    os << "Status >>> "
-       << "StatusCode-[" << StatusCode << "] "
-       << "ErrorCode-[" << ErrorCode << "] "
-       << "ErrorString-[" << ErrorString << "] "
-       << "\n";
-    if (!nested) os << "\n";
-    text = os.str();
+    snapmodel::dump::Writer w;
+    w.text("Status >>> ")
+        .field("StatusCode", StatusCode)
+        .field("ErrorCode", ErrorCode)
+        .field("ErrorString", ErrorString)
+        .text("\n");
+    if (!nested) w.text("\n");
+    text = w.str();
 }

@@ -1,6 +1,6 @@
 #include "snapmodel/core/KPVolSnapHeaderDS.h"
 
-#include <sstream>
+#include "core/DumpWriter.h"
 
 // ---- KPVolSnapBasicDS -----------------------------------------------------
 
@@ -58,28 +58,28 @@ void KPVolSnapBasicDS::copy(const KPVolSnapBasicDS& other) {
 void KPVolSnapBasicDS::reset() { init(0); }
 
 void KPVolSnapBasicDS::dump(std::string& text, bool nested) const {
-    std::ostringstream os;
-    os << "VolSnapBasic >>> "
-       << "JobId-[" << JobId << "] "
-       << "SnapJobId-[" << SnapJobId << "] "
-       << "VornelId-[" << VornelId << "] "
-       << "ArchFileId-[" << ArchFileId << "] "
-       << "MountHostId-[" << MountHostId << "] "
-       << "MountProxyId-[" << MountProxyId << "] "
-       << "OpSource-[" << OpSource << "] "
-       << "OpMode-[" << static_cast<int>(OpMode) << "] "
-       << "SnapOpType-[" << SnapOpType << "] "
-       << "SnapActionFlags-[" << SnapActionFlags << "] "
-       << "HopCount-[" << HopCount << "] "
-       << "OpFlags-[" << OpFlags << "] "
-       << "OpExecModule-[" << OpExecModule << "] "
-       << "RequestId-[" << RequestId << "] "
-       << "\n";
+    snapmodel::dump::Writer w;
+    w.text("VolSnapBasic >>> ")
+        .field("JobId", JobId)
+        .field("SnapJobId", SnapJobId)
+        .field("VornelId", VornelId)
+        .field("ArchFileId", ArchFileId)
+        .field("MountHostId", MountHostId)
+        .field("MountProxyId", MountProxyId)
+        .field("OpSource", OpSource)
+        .field("OpMode", OpMode)
+        .field("SnapOpType", SnapOpType)
+        .field("SnapActionFlags", SnapActionFlags)
+        .field("HopCount", HopCount)
+        .field("OpFlags", OpFlags)
+        .field("OpExecModule", OpExecModule)
+        .field("RequestId", RequestId)
+        .text("\n");
     std::string extd;
     ExtendedFields.dump(extd, true);
-    os << extd;
-    if (!nested) os << "\n";
-    text = os.str();
+    w.text(extd);
+    if (!nested) w.text("\n");
+    text = w.str();
 }
 
 // ---- KPVolSnapExtdDS ------------------------------------------------------
@@ -132,23 +132,23 @@ void KPVolSnapExtdDS::copy(const KPVolSnapExtdDS& other) {
 void KPVolSnapExtdDS::reset() { init(0); }
 
 void KPVolSnapExtdDS::dump(std::string& text, bool nested) const {
-    std::ostringstream os;
-    os << "VolSnapExtd >>> "
-       << "VolumeId-[" << VolumeId << "] "
-       << "SourceClientId-[" << SourceClientId << "] "
-       << "OriginClientId-[" << OriginClientId << "] "
-       << "PseudoClientId-[" << PseudoClientId << "] "
-       << "ArrayNum-[" << ArrayNum << "] "
-       << "EngineId-[" << EngineId << "] "
-       << "BackupSetId-[" << BackupSetId << "] "
-       << "RecoveryPointId-[" << RecoveryPointId << "] "
-       << "CopyParam-[" << CopyParam << "] "
-       << "CopyParamType-[" << static_cast<int>(CopyParamType) << "] "
-       << "RetrieveValidFlags-[" << RetrieveValidFlags << "] "
-       << "\n";
+    snapmodel::dump::Writer w;
+    w.text("VolSnapExtd >>> ")
+        .field("VolumeId", VolumeId)
+        .field("SourceClientId", SourceClientId)
+        .field("OriginClientId", OriginClientId)
+        .field("PseudoClientId", PseudoClientId)
+        .field("ArrayNum", ArrayNum)
+        .field("EngineId", EngineId)
+        .field("BackupSetId", BackupSetId)
+        .field("RecoveryPointId", RecoveryPointId)
+        .field("CopyParam", CopyParam)
+        .field("CopyParamType", CopyParamType)
+        .field("RetrieveValidFlags", RetrieveValidFlags)
+        .text("\n");
     std::string extd;
     ExtendedFields.dump(extd, true);
-    os << extd;
-    if (!nested) os << "\n";
-    text = os.str();
+    w.text(extd);
+    if (!nested) w.text("\n");
+    text = w.str();
 }

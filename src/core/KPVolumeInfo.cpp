@@ -70,8 +70,6 @@
 namespace {
 
 using snapmodel::triple::readable;
-using snapmodel::triple::readInt32;
-using snapmodel::triple::readString;
 
 const char* const kMasterJobIdKey = "VOL_MASTER_JOB_ID";
 const char* const kMountVolumeIdKey = "VOL_MOUNT_VOLUME_ID";
@@ -80,10 +78,6 @@ const char* const kMNMMountOptionsKey = "VOL_MNM_MOUNT_OPTIONS";
 // Mount paths of this application type hold a tagged list of the VMware
 // endpoints instead of a path.
 const unsigned int kVMwareAppTypeId = 106;
-
-int printable(MMSMRemoteOpType value) { return static_cast<int>(value); }
-int printable(MMSMRemoteOpStatus value) { return static_cast<int>(value); }
-using snapmodel::triple::printable;
 
 // The value after a tag, up to the next ",".  The tag is looked for from
 // 'from' first, then from the start.  Returns false when the tag is missing
@@ -105,7 +99,8 @@ bool readTaggedValue(const std::string& path, const std::string& tag, std::size_
 void dumpRecord(const KPVolumeDS& r, std::string& text, bool nested) {
     snapmodel::dump::Writer w;
     w.text("Volume >>> ");
-#define KP_VOLUME_DUMP(T, N) w.field(#N, printable(r.N));
+    // RemoteOp and RemoteOpStatus print as the signed numbers they promote to.
+#define KP_VOLUME_DUMP(T, N) w.field(#N, r.N);
     KP_VOLUME_FIELDS(KP_VOLUME_DUMP)
 #undef KP_VOLUME_DUMP
     w.text("\n");
@@ -191,68 +186,16 @@ void KPVolumeImpl::copy(const KPVolumeImpl& other, int unused) {
 
 void KPVolumeImpl::reset(int) { init(false, 0); }
 
-#define KP_VOLUME_IMPL_ACCESSORS(T, N)                                               \
-    void KPVolumeImpl::set##N(const T& value) {                                      \
-        if (m_pDS != nullptr) m_pDS->N = value;                                      \
-    }                                                                                \
-    const T& KPVolumeImpl::get##N() const { return readable(m_pDS).N; }
-KP_VOLUME_FIELDS(KP_VOLUME_IMPL_ACCESSORS)
-#undef KP_VOLUME_IMPL_ACCESSORS
-
-const unsigned int& KPVolumeImpl::getStatusCode() const { return readable(m_pDS).Status.StatusCode; }
-void KPVolumeImpl::setStatusCode(const unsigned int& value) {
-    if (m_pDS != nullptr) m_pDS->Status.StatusCode = value;
-}
-const int& KPVolumeImpl::getErrorCode() const { return readable(m_pDS).Status.ErrorCode; }
-void KPVolumeImpl::setErrorCode(const int& value) {
-    if (m_pDS != nullptr) m_pDS->Status.ErrorCode = value;
-}
-const std::string& KPVolumeImpl::getErrorString() const { return readable(m_pDS).Status.ErrorString; }
-void KPVolumeImpl::setErrorString(const std::string& value) {
-    if (m_pDS != nullptr) m_pDS->Status.ErrorString = value;
-}
-void KPVolumeImpl::resetStatusAndError() {
-    if (m_pDS != nullptr) m_pDS->Status.reset();
-}
-
-const KPStatusDS& KPVolumeImpl::getStatusObj() const { return readable(m_pDS).Status; }
-void KPVolumeImpl::setStatusObj(const KPStatusDS& status) {
-    if (m_pDS != nullptr) m_pDS->Status = status;
-}
-const KPExtendedFieldsDS& KPVolumeImpl::getExtdFieldsObj() const { return readable(m_pDS).ExtendedFields; }
-void KPVolumeImpl::setExtdFieldsObj(const KPExtendedFieldsDS& fields) {
-    if (m_pDS != nullptr) m_pDS->ExtendedFields = fields;
-}
-
-void KPVolumeImpl::setMasterJobId(const int& value) {
-    if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldInt32(kMasterJobIdKey, value);
-}
-int KPVolumeImpl::getMasterJobId() const { return readInt32(m_pDS, kMasterJobIdKey); }
-void KPVolumeImpl::setMountVolumeId(const int& value) {
-    if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldInt32(kMountVolumeIdKey, value);
-}
-int KPVolumeImpl::getMountVolumeId() const { return readInt32(m_pDS, kMountVolumeIdKey); }
-void KPVolumeImpl::setMNMMountOptionsStr(const std::string& value) {
-    if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldString(kMNMMountOptionsKey, value);
-}
-std::string KPVolumeImpl::getMNMMountOptionsStr() const { return readString(m_pDS, kMNMMountOptionsKey); }
-
-#define KP_VOLUME_RESERVE_INT(I, KEY)                                                  \
-    void KPVolumeImpl::setReserveField##I(int value) {                                 \
-        if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldInt32(KEY, value); \
-    }                                                                                  \
-    int KPVolumeImpl::getReserveField##I() const { return readInt32(m_pDS, KEY); }
-KP_VOLUME_RESERVE_INT(1, snapmodel::extfields::kReserveField1)
-KP_VOLUME_RESERVE_INT(2, snapmodel::extfields::kReserveField2)
-KP_VOLUME_RESERVE_INT(3, snapmodel::extfields::kReserveField3)
-KP_VOLUME_RESERVE_INT(4, snapmodel::extfields::kReserveField4)
-#undef KP_VOLUME_RESERVE_INT
-void KPVolumeImpl::setReserveFieldStr(const std::string& value) {
-    if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldString(snapmodel::extfields::kReserveFieldStr, value);
-}
-std::string KPVolumeImpl::getReserveFieldStr() const {
-    return readString(m_pDS, snapmodel::extfields::kReserveFieldStr);
-}
+#define KP_VOLUME_IMPL_FIELD(T, N) SNAPMODEL_LOGIC_FIELD(KPVolumeImpl, T, N)
+KP_VOLUME_FIELDS(KP_VOLUME_IMPL_FIELD)
+#undef KP_VOLUME_IMPL_FIELD
+SNAPMODEL_LOGIC_STATUS(KPVolumeImpl)
+SNAPMODEL_LOGIC_STATUS_OBJ(KPVolumeImpl)
+SNAPMODEL_LOGIC_EXTD_FIELDS_OBJ(KPVolumeImpl)
+SNAPMODEL_LOGIC_EXT_INT32(KPVolumeImpl, MasterJobId, const int&, kMasterJobIdKey)
+SNAPMODEL_LOGIC_EXT_INT32(KPVolumeImpl, MountVolumeId, const int&, kMountVolumeIdKey)
+SNAPMODEL_LOGIC_EXT_STRING(KPVolumeImpl, MNMMountOptionsStr, kMNMMountOptionsKey)
+SNAPMODEL_LOGIC_RESERVE_FIELDS(KPVolumeImpl)
 
 void KPVolumeImpl::setOldSnapShotId(const int& value) { OldSnapShotId = value; }
 const int& KPVolumeImpl::getOldSnapShotId() const { return OldSnapShotId; }
@@ -318,36 +261,15 @@ void KPVolumeInfo::copy(const KPVolumeInfo& other, int unused) {
 
 void KPVolumeInfo::reset(int) { init(false, 0); }
 
-#define KP_VOLUME_INFO_ACCESSORS(T, N)                               \
-    void KPVolumeInfo::set##N(const T& value) {                      \
-        if (m_pImpl != nullptr) m_pImpl->set##N(value);              \
-    }                                                                \
-    const T& KPVolumeInfo::get##N() const { return readable(m_pImpl).get##N(); }
-KP_VOLUME_FIELDS(KP_VOLUME_INFO_ACCESSORS)
-KP_VOLUME_INFO_ACCESSORS(unsigned int, StatusCode)
-KP_VOLUME_INFO_ACCESSORS(int, ErrorCode)
-KP_VOLUME_INFO_ACCESSORS(std::string, ErrorString)
-KP_VOLUME_INFO_ACCESSORS(int, OldSnapShotId)
-#undef KP_VOLUME_INFO_ACCESSORS
-
-void KPVolumeInfo::resetStatusAndError() {
-    if (m_pImpl != nullptr) m_pImpl->resetStatusAndError();
-}
-
-#define KP_VOLUME_INFO_VALUE(T, N, ARG)                              \
-    void KPVolumeInfo::set##N(ARG value) {                           \
-        if (m_pImpl != nullptr) m_pImpl->set##N(value);              \
-    }                                                                \
-    T KPVolumeInfo::get##N() const { return readable(m_pImpl).get##N(); }
-KP_VOLUME_INFO_VALUE(int, MasterJobId, const int&)
-KP_VOLUME_INFO_VALUE(int, MountVolumeId, const int&)
-KP_VOLUME_INFO_VALUE(std::string, MNMMountOptionsStr, const std::string&)
-KP_VOLUME_INFO_VALUE(int, ReserveField1, int)
-KP_VOLUME_INFO_VALUE(int, ReserveField2, int)
-KP_VOLUME_INFO_VALUE(int, ReserveField3, int)
-KP_VOLUME_INFO_VALUE(int, ReserveField4, int)
-KP_VOLUME_INFO_VALUE(std::string, ReserveFieldStr, const std::string&)
-#undef KP_VOLUME_INFO_VALUE
+#define KP_VOLUME_INFO_FIELD(T, N) SNAPMODEL_FACADE_FIELD(KPVolumeInfo, T, N)
+KP_VOLUME_FIELDS(KP_VOLUME_INFO_FIELD)
+#undef KP_VOLUME_INFO_FIELD
+SNAPMODEL_FACADE_FIELD(KPVolumeInfo, int, OldSnapShotId)
+SNAPMODEL_FACADE_STATUS(KPVolumeInfo)
+SNAPMODEL_FACADE_FORWARD(KPVolumeInfo, int, MasterJobId, const int&)
+SNAPMODEL_FACADE_FORWARD(KPVolumeInfo, int, MountVolumeId, const int&)
+SNAPMODEL_FACADE_FORWARD(KPVolumeInfo, std::string, MNMMountOptionsStr, const std::string&)
+SNAPMODEL_FACADE_RESERVE_FIELDS(KPVolumeInfo)
 
 void KPVolumeInfo::setMountMode(const unsigned int& value) { setUnmountMode(value); }
 unsigned int KPVolumeInfo::getMountMode() const { return getUnmountMode(); }

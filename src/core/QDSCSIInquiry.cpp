@@ -1,8 +1,8 @@
 #include "snapmodel/core/QDSCSIInquiry.h"
 
 #include <cstring>
-#include <sstream>
 
+#include "core/DumpWriter.h"
 #include "snapmodel/core/WireMemory.h"
 
 namespace {
@@ -49,24 +49,20 @@ void QDSCSIInquiry::copy(const QDSCSIInquiry& other) {
 }
 
 void QDSCSIInquiry::dump(std::string& text, bool nested) const {
-    std::ostringstream os;
+    snapmodel::dump::Writer w;
     // The page code prints as a number: the raw byte could be a NUL, which
-    // would cut the log line short.
-    os << "SCSIInquiry >>> " << "PageCode-[" << static_cast<unsigned>(pageCode) << "] ";
-    os << "Response-[";
-    if (response != nullptr) {
-        const void* zero = std::memchr(response, 0, snapmodel::kInquiryResponseSize);
-        std::size_t len = zero != nullptr
-                              ? static_cast<std::size_t>(static_cast<const unsigned char*>(zero) - response)
-                              : snapmodel::kInquiryResponseSize;
-        os.write(reinterpret_cast<const char*>(response), static_cast<std::streamsize>(len));
-    }
-    os << "] " << "\n";
+    // would cut the log line short.  The response prints up to its first zero
+    // byte, never past the buffer.
+    w.text("SCSIInquiry >>> ")
+        .number8("PageCode", pageCode)
+        .field("Response",
+               snapmodel::wire::readFixed(reinterpret_cast<const char*>(response), snapmodel::kInquiryResponseSize))
+        .text("\n");
     std::string scratch;
     ExtendedFields.dump(scratch, true);
-    os << scratch;
-    if (!nested) os << "\n";
-    text = os.str();
+    w.text(scratch);
+    if (!nested) w.text("\n");
+    text = w.str();
 }
 
 SCSIInfo::SCSIInfo() {}

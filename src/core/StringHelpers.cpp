@@ -12,11 +12,7 @@ bool compareChar(char& a, char& b) {
 }
 
 bool caseInSensStringCompare(std::string& a, std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::string::size_type i = 0; i < a.size(); ++i) {
-        if (!compareChar(a[i], b[i])) return false;
-    }
-    return true;
+    return caseInSensStringCompare(static_cast<const std::string&>(a), static_cast<const std::string&>(b));
 }
 
 bool caseInSensStringCompare(const std::string& a, const std::string& b) {

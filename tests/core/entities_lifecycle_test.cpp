@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "common/LogCapture.h"
 #include "snapmodel/core/KPMapInfo.h"
 #include "snapmodel/core/KPMetaDataInfo.h"
 #include "snapmodel/core/KPSnapInfo.h"
 #include "snapmodel/core/KPVolumeInfo.h"
-#include "snapmodel/platform/EvDebug.h"
 
 namespace {
 
@@ -183,6 +181,63 @@ TYPED_TEST(EntityLifecycleTest, CopyingFromReleasedActsAsFromNew) {
     other.init(released, true, 0);
     mark(other, 3);
     EXPECT_EQ(3, Entity<TypeParam>::id(other));
+}
+
+TYPED_TEST(EntityLifecycleTest, ReserveFieldsKeepTheirOwnKeys) {
+    TypeParam e;
+    e.setReserveField1(11);
+    e.setReserveField2(-12);
+    e.setReserveField3(13);
+    e.setReserveField4(14);
+    e.setReserveFieldStr("s");
+    EXPECT_EQ(11, e.getReserveField1());
+    EXPECT_EQ(-12, e.getReserveField2());
+    EXPECT_EQ(13, e.getReserveField3());
+    EXPECT_EQ(14, e.getReserveField4());
+    EXPECT_EQ("s", e.getReserveFieldStr());
+    const std::string text = dumpOf(e, true);
+    EXPECT_NE(std::string::npos,
+              text.find("ExtendedFields >>>\n"
+                        "    ExtdFields-I32 >>> CMMN_RESERVE_FIELD1-[11] CMMN_RESERVE_FIELD2-[-12] "
+                        "CMMN_RESERVE_FIELD3-[13] CMMN_RESERVE_FIELD4-[14] \n"
+                        "    ExtdFields-Str >>> CMMN_RESERVE_FIELDSTR-[s] \n"))
+        << text;
+}
+
+// The entities that carry a status record, on both layers.
+template <class E>
+class EntityStatusTest : public ::testing::Test {};
+
+using StatusEntityTypes =
+    ::testing::Types<KPVolumeInfo, KPVolumeImpl, KPSnapInfo, KPSnapImpl, KPMetaDataInfo, KPMetaDataImpl>;
+TYPED_TEST_SUITE(EntityStatusTest, StatusEntityTypes);
+
+TYPED_TEST(EntityStatusTest, StatusAccessorsReachTheStatusRecord) {
+    TypeParam e;
+    mark(e, 4);
+    e.setStatusCode(4294967295u);
+    e.setErrorCode(-2);
+    e.setErrorString("failed");
+    EXPECT_EQ(4294967295u, e.getStatusCode());
+    EXPECT_EQ(-2, e.getErrorCode());
+    EXPECT_EQ("failed", e.getErrorString());
+    EXPECT_NE(std::string::npos,
+              dumpOf(e, true).find("\nStatus >>> StatusCode-[4294967295] ErrorCode-[-2] ErrorString-[failed] \n"));
+
+    // Only the status record is cleared.
+    e.resetStatusAndError();
+    EXPECT_EQ(0u, e.getStatusCode());
+    EXPECT_EQ(0, e.getErrorCode());
+    EXPECT_EQ("", e.getErrorString());
+    EXPECT_EQ(4, Entity<TypeParam>::id(e));
+    EXPECT_EQ(40, e.getReserveField2());
+
+    // A released object ignores writes and reads as new.
+    e.release();
+    e.setErrorCode(5);
+    e.resetStatusAndError();
+    EXPECT_EQ(0, e.getErrorCode());
+    EXPECT_EQ("", e.getErrorString());
 }
 
 using snapmodel_test::LogCapture;

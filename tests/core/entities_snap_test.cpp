@@ -354,6 +354,19 @@ TEST(SnapEntity, DumpValuesScsiGroupAndPages) {
                              "\n\n";
     ASSERT_GE(text.size(), tail.size());
     EXPECT_EQ(tail, text.substr(text.size() - tail.size()));
+
+    // The whole text, item by item.
+    const std::string expected =
+        "Snap >>> MsgVer-[0] SnapId-[0] EngineId-[0] OriginalEngineId-[0] ArrayNum-[0] "
+        "GroupId-[-5] SnapType-[0] SnapFlags-[9223372036854775808] PruneFlags-[0] SnapStatus-[0] "
+        "SnapStatusUpdateTime-[0] CreationTime-[0] ReplicationStatus-[0] "
+        "DeviceEntryType-[0] ConnectionType-[0] SnapSourceDevice-[] SnapDevice-[] "
+        "ShadowCopyId-[] UniqueIdentifier-[] SourceIdentifier-[] TargetIdentifier-[] "
+        "SnapAged-[0] DbOpMode-[4294967295] UnmapMode-[0] OriSnapId-[0] ArraySrcDev-[] "
+        "ArrayTgtDev-[] "
+        "SCSIInfo -[ Array-[arr] Volume-[vol] Lun-[lun7] Vendor-[ven] Product-[prod] Device Id-[dev] ] \n" +
+        kEmptyStatus + kEmptyExtended + tail;
+    EXPECT_EQ(expected, text);
 }
 
 TEST(SnapEntity, RetryCountIsReplicationStatusNotTheExtendedValue) {
