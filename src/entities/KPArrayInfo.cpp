@@ -25,9 +25,6 @@ const char* const kArrayAliasesStr = "KPEFA_11";
 const char* const kExtValuesMarker = "KPEFA_6>>";
 const char* const kExtValuesEnd = "||";
 
-using snapmodel::triple::readInt32;
-using snapmodel::triple::readString;
-
 }  // namespace
 
 // ---------------------------------------------------------------- KPArrayDS
@@ -146,54 +143,37 @@ void KPArrayImpl::reset(int) { init(false, 0); }
 
 const KPArrayDS& KPArrayImpl::rec() const { return snapmodel::triple::readable(m_pDS); }
 
-#define ARRAY_IMPL_FIELD(Name, Type)                                  \
-    void KPArrayImpl::set##Name(const Type& v) {                      \
-        if (m_pDS != nullptr) m_pDS->Name = v;                        \
-    }                                                                 \
-    const Type& KPArrayImpl::get##Name() const { return rec().Name; }
-
-ARRAY_IMPL_FIELD(MsgVer, unsigned int)
-ARRAY_IMPL_FIELD(ArrayNum, int)
-ARRAY_IMPL_FIELD(EngineId, unsigned int)
-ARRAY_IMPL_FIELD(HostPortNumber, unsigned int)
-ARRAY_IMPL_FIELD(HostFlags, unsigned long)
-ARRAY_IMPL_FIELD(HostStatus, unsigned int)
-ARRAY_IMPL_FIELD(HostOption, unsigned int)
-ARRAY_IMPL_FIELD(SourceId, unsigned int)
-ARRAY_IMPL_FIELD(VendorName, std::string)
-ARRAY_IMPL_FIELD(ArrayId, std::string)
-ARRAY_IMPL_FIELD(HostIP, std::string)
-ARRAY_IMPL_FIELD(HostName, std::string)
-ARRAY_IMPL_FIELD(UserName, std::string)
-ARRAY_IMPL_FIELD(Password, std::string)
-ARRAY_IMPL_FIELD(Description, std::string)
-ARRAY_IMPL_FIELD(EngineName, std::string)
-ARRAY_IMPL_FIELD(DeviceGroupName, std::string)
-ARRAY_IMPL_FIELD(CreateTime, unsigned int)
-ARRAY_IMPL_FIELD(ModifyTime, unsigned int)
-ARRAY_IMPL_FIELD(ClientId, unsigned int)
-ARRAY_IMPL_FIELD(SoftState, unsigned int)
-ARRAY_IMPL_FIELD(IsEnabled, unsigned int)
-ARRAY_IMPL_FIELD(IsActive, unsigned int)
-ARRAY_IMPL_FIELD(BrokenCode, unsigned int)
-ARRAY_IMPL_FIELD(ReasonCode, unsigned int)
-ARRAY_IMPL_FIELD(Flags, unsigned long)
-ARRAY_IMPL_FIELD(GroupingId, long)
-
-#undef ARRAY_IMPL_FIELD
-
-void KPArrayImpl::setStatusCode(const unsigned int& v) {
-    if (m_pDS != nullptr) m_pDS->Status.StatusCode = v;
-}
-const unsigned int& KPArrayImpl::getStatusCode() const { return rec().Status.StatusCode; }
-void KPArrayImpl::setErrorCode(const int& v) {
-    if (m_pDS != nullptr) m_pDS->Status.ErrorCode = v;
-}
-const int& KPArrayImpl::getErrorCode() const { return rec().Status.ErrorCode; }
-void KPArrayImpl::setErrorString(const std::string& v) {
-    if (m_pDS != nullptr) m_pDS->Status.ErrorString = v;
-}
-const std::string& KPArrayImpl::getErrorString() const { return rec().Status.ErrorString; }
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, unsigned int, MsgVer)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, int, ArrayNum)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, unsigned int, EngineId)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, unsigned int, HostPortNumber)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, unsigned long, HostFlags)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, unsigned int, HostStatus)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, unsigned int, HostOption)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, unsigned int, SourceId)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, std::string, VendorName)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, std::string, ArrayId)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, std::string, HostIP)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, std::string, HostName)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, std::string, UserName)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, std::string, Password)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, std::string, Description)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, std::string, EngineName)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, std::string, DeviceGroupName)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, unsigned int, CreateTime)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, unsigned int, ModifyTime)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, unsigned int, ClientId)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, unsigned int, SoftState)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, unsigned int, IsEnabled)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, unsigned int, IsActive)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, unsigned int, BrokenCode)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, unsigned int, ReasonCode)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, unsigned long, Flags)
+SNAPMODEL_LOGIC_FIELD(KPArrayImpl, long, GroupingId)
+SNAPMODEL_LOGIC_STATUS(KPArrayImpl)
+SNAPMODEL_LOGIC_STATUS_OBJ(KPArrayImpl)
+SNAPMODEL_LOGIC_EXTD_FIELDS_OBJ(KPArrayImpl)
+SNAPMODEL_LOGIC_MEMBER(KPArrayImpl, KPConfigsDS, ArrayConfigsObj, Configs)
 
 void KPArrayImpl::setStatusAndErrorDetails(unsigned int statusCode, int errorCode,
                                            const std::string& errorString) {
@@ -202,53 +182,17 @@ void KPArrayImpl::setStatusAndErrorDetails(unsigned int statusCode, int errorCod
     setErrorString(errorString);
 }
 
-void KPArrayImpl::resetStatusAndError() {
-    if (m_pDS != nullptr) m_pDS->Status.reset();
-}
-
-void KPArrayImpl::setArrayConfigsObj(const KPConfigsDS& v) {
-    if (m_pDS != nullptr) m_pDS->Configs = v;
-}
-const KPConfigsDS& KPArrayImpl::getArrayConfigsObj() const { return rec().Configs; }
-void KPArrayImpl::setStatusObj(const KPStatusDS& v) {
-    if (m_pDS != nullptr) m_pDS->Status = v;
-}
-const KPStatusDS& KPArrayImpl::getStatusObj() const { return rec().Status; }
-void KPArrayImpl::setExtdFieldsObj(const KPExtendedFieldsDS& v) {
-    if (m_pDS != nullptr) m_pDS->ExtendedFields = v;
-}
-const KPExtendedFieldsDS& KPArrayImpl::getExtdFieldsObj() const { return rec().ExtendedFields; }
-
-#define ARRAY_IMPL_EXT_INT(Name, Key)                                           \
-    void KPArrayImpl::set##Name(int v) {                                        \
-        if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldInt32(Key, v); \
-    }                                                                           \
-    int KPArrayImpl::get##Name() const { return readInt32(rec().ExtendedFields, Key); }
-
-#define ARRAY_IMPL_EXT_STR(Name, Key)                                            \
-    void KPArrayImpl::set##Name(const std::string& v) {                          \
-        if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldString(Key, v); \
-    }                                                                            \
-    std::string KPArrayImpl::get##Name() const { return readString(rec().ExtendedFields, Key); }
-
-ARRAY_IMPL_EXT_INT(FNHostId, kMountHostId)
-ARRAY_IMPL_EXT_INT(MAHostId, kMountHostId)
-ARRAY_IMPL_EXT_STR(FNHostName, kFNHostName)
-ARRAY_IMPL_EXT_INT(CopyId, kCopyId)
-ARRAY_IMPL_EXT_INT(AppId, kAppId)
-ARRAY_IMPL_EXT_STR(PseudoClientName, kPseudoClientName)
-ARRAY_IMPL_EXT_STR(UniqueIdentifier, kUniqueIdentifier)
-ARRAY_IMPL_EXT_INT(AddressType, kAddressType)
-ARRAY_IMPL_EXT_STR(BaseArrayName, kBaseArrayName)
-ARRAY_IMPL_EXT_STR(ArrayConfigsStr, kArrayConfigsStr)
-ARRAY_IMPL_EXT_INT(ReserveField1, snapmodel::extfields::kReserveField1)
-ARRAY_IMPL_EXT_INT(ReserveField2, snapmodel::extfields::kReserveField2)
-ARRAY_IMPL_EXT_INT(ReserveField3, snapmodel::extfields::kReserveField3)
-ARRAY_IMPL_EXT_INT(ReserveField4, snapmodel::extfields::kReserveField4)
-ARRAY_IMPL_EXT_STR(ReserveFieldStr, snapmodel::extfields::kReserveFieldStr)
-
-#undef ARRAY_IMPL_EXT_INT
-#undef ARRAY_IMPL_EXT_STR
+SNAPMODEL_LOGIC_EXT_INT32(KPArrayImpl, FNHostId, int, kMountHostId)
+SNAPMODEL_LOGIC_EXT_INT32(KPArrayImpl, MAHostId, int, kMountHostId)
+SNAPMODEL_LOGIC_EXT_STRING(KPArrayImpl, FNHostName, kFNHostName)
+SNAPMODEL_LOGIC_EXT_INT32(KPArrayImpl, CopyId, int, kCopyId)
+SNAPMODEL_LOGIC_EXT_INT32(KPArrayImpl, AppId, int, kAppId)
+SNAPMODEL_LOGIC_EXT_STRING(KPArrayImpl, PseudoClientName, kPseudoClientName)
+SNAPMODEL_LOGIC_EXT_STRING(KPArrayImpl, UniqueIdentifier, kUniqueIdentifier)
+SNAPMODEL_LOGIC_EXT_INT32(KPArrayImpl, AddressType, int, kAddressType)
+SNAPMODEL_LOGIC_EXT_STRING(KPArrayImpl, BaseArrayName, kBaseArrayName)
+SNAPMODEL_LOGIC_EXT_STRING(KPArrayImpl, ArrayConfigsStr, kArrayConfigsStr)
+SNAPMODEL_LOGIC_RESERVE_FIELDS(KPArrayImpl)
 
 void KPArrayImpl::setJobId(const long& v) {
     if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldInt64(kJobId, v);
@@ -256,19 +200,20 @@ void KPArrayImpl::setJobId(const long& v) {
 
 long KPArrayImpl::getJobId() const {
     // Strict read: a value stored under the key with another width reads 0.
+    // The store's 64-bit read is not const, so it cannot go through rec();
+    // a released array reads 0 like a new one.
     long value = 0;
     if (m_pDS != nullptr) m_pDS->ExtendedFields.getExtendedFieldInt64(kJobId, value);
     return value;
 }
 
 void KPArrayImpl::setArrayAliasesStr(const std::string& v) {
-    if (m_pDS == nullptr) return;
-    m_pDS->ExtendedFields.setExtendedFieldString(kArrayAliasesStr, v);
+    snapmodel::triple::writeString(m_pDS, kArrayAliasesStr, v);
     setReserveFieldStr(v);
 }
 
 std::string KPArrayImpl::getArrayAliasesStr() const {
-    std::string aliases = readString(rec().ExtendedFields, kArrayAliasesStr);
+    std::string aliases = snapmodel::triple::readString(m_pDS, kArrayAliasesStr);
     if (!aliases.empty()) return aliases;
     return getReserveFieldStr();
 }
@@ -420,77 +365,52 @@ const KPArrayImpl& KPArrayInfo::impl() const {
     return snapmodel::triple::readable(m_pImpl);
 }
 
-#define ARRAY_INFO_FIELD(Name, Type)                                     \
-    void KPArrayInfo::set##Name(const Type& v) {                         \
-        if (m_pImpl != nullptr) m_pImpl->set##Name(v);                   \
-    }                                                                    \
-    const Type& KPArrayInfo::get##Name() const { return impl().get##Name(); }
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, unsigned int, MsgVer)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, int, ArrayNum)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, unsigned int, EngineId)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, unsigned int, HostPortNumber)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, unsigned long, HostFlags)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, unsigned int, HostStatus)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, unsigned int, HostOption)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, unsigned int, SourceId)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, std::string, VendorName)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, std::string, ArrayId)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, std::string, HostIP)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, std::string, HostName)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, std::string, UserName)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, std::string, Password)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, std::string, Description)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, std::string, EngineName)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, std::string, DeviceGroupName)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, unsigned int, CreateTime)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, unsigned int, ModifyTime)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, unsigned int, ClientId)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, unsigned int, SoftState)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, unsigned int, IsEnabled)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, unsigned int, IsActive)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, unsigned int, BrokenCode)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, unsigned int, ReasonCode)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, unsigned long, Flags)
+SNAPMODEL_FACADE_FIELD(KPArrayInfo, long, GroupingId)
+SNAPMODEL_FACADE_STATUS(KPArrayInfo)
 
-#define ARRAY_INFO_VALUE(Name, SetType, GetType)                         \
-    void KPArrayInfo::set##Name(SetType v) {                             \
-        if (m_pImpl != nullptr) m_pImpl->set##Name(v);                   \
-    }                                                                    \
-    GetType KPArrayInfo::get##Name() const { return impl().get##Name(); }
-
-ARRAY_INFO_FIELD(MsgVer, unsigned int)
-ARRAY_INFO_FIELD(ArrayNum, int)
-ARRAY_INFO_FIELD(EngineId, unsigned int)
-ARRAY_INFO_FIELD(HostPortNumber, unsigned int)
-ARRAY_INFO_FIELD(HostFlags, unsigned long)
-ARRAY_INFO_FIELD(HostStatus, unsigned int)
-ARRAY_INFO_FIELD(HostOption, unsigned int)
-ARRAY_INFO_FIELD(SourceId, unsigned int)
-ARRAY_INFO_FIELD(VendorName, std::string)
-ARRAY_INFO_FIELD(ArrayId, std::string)
-ARRAY_INFO_FIELD(HostIP, std::string)
-ARRAY_INFO_FIELD(HostName, std::string)
-ARRAY_INFO_FIELD(UserName, std::string)
-ARRAY_INFO_FIELD(Password, std::string)
-ARRAY_INFO_FIELD(Description, std::string)
-ARRAY_INFO_FIELD(EngineName, std::string)
-ARRAY_INFO_FIELD(DeviceGroupName, std::string)
-ARRAY_INFO_FIELD(CreateTime, unsigned int)
-ARRAY_INFO_FIELD(ModifyTime, unsigned int)
-ARRAY_INFO_FIELD(ClientId, unsigned int)
-ARRAY_INFO_FIELD(SoftState, unsigned int)
-ARRAY_INFO_FIELD(IsEnabled, unsigned int)
-ARRAY_INFO_FIELD(IsActive, unsigned int)
-ARRAY_INFO_FIELD(BrokenCode, unsigned int)
-ARRAY_INFO_FIELD(ReasonCode, unsigned int)
-ARRAY_INFO_FIELD(Flags, unsigned long)
-ARRAY_INFO_FIELD(GroupingId, long)
-ARRAY_INFO_FIELD(StatusCode, unsigned int)
-ARRAY_INFO_FIELD(ErrorCode, int)
-ARRAY_INFO_FIELD(ErrorString, std::string)
-
-ARRAY_INFO_VALUE(FNHostId, int, int)
-ARRAY_INFO_VALUE(MAHostId, int, int)
-ARRAY_INFO_VALUE(FNHostName, const std::string&, std::string)
-ARRAY_INFO_VALUE(CopyId, int, int)
-ARRAY_INFO_VALUE(AppId, int, int)
-ARRAY_INFO_VALUE(PseudoClientName, const std::string&, std::string)
-ARRAY_INFO_VALUE(UniqueIdentifier, const std::string&, std::string)
-ARRAY_INFO_VALUE(JobId, const long&, long)
-ARRAY_INFO_VALUE(AddressType, int, int)
-ARRAY_INFO_VALUE(BaseArrayName, const std::string&, std::string)
-ARRAY_INFO_VALUE(ArrayConfigsStr, const std::string&, std::string)
-ARRAY_INFO_VALUE(ArrayAliasesStr, const std::string&, std::string)
-ARRAY_INFO_VALUE(ReserveField1, int, int)
-ARRAY_INFO_VALUE(ReserveField2, int, int)
-ARRAY_INFO_VALUE(ReserveField3, int, int)
-ARRAY_INFO_VALUE(ReserveField4, int, int)
-ARRAY_INFO_VALUE(ReserveFieldStr, const std::string&, std::string)
-
-#undef ARRAY_INFO_FIELD
-#undef ARRAY_INFO_VALUE
+SNAPMODEL_FACADE_FORWARD(KPArrayInfo, int, FNHostId, int)
+SNAPMODEL_FACADE_FORWARD(KPArrayInfo, int, MAHostId, int)
+SNAPMODEL_FACADE_FORWARD(KPArrayInfo, std::string, FNHostName, const std::string&)
+SNAPMODEL_FACADE_FORWARD(KPArrayInfo, int, CopyId, int)
+SNAPMODEL_FACADE_FORWARD(KPArrayInfo, int, AppId, int)
+SNAPMODEL_FACADE_FORWARD(KPArrayInfo, std::string, PseudoClientName, const std::string&)
+SNAPMODEL_FACADE_FORWARD(KPArrayInfo, std::string, UniqueIdentifier, const std::string&)
+SNAPMODEL_FACADE_FORWARD(KPArrayInfo, long, JobId, const long&)
+SNAPMODEL_FACADE_FORWARD(KPArrayInfo, int, AddressType, int)
+SNAPMODEL_FACADE_FORWARD(KPArrayInfo, std::string, BaseArrayName, const std::string&)
+SNAPMODEL_FACADE_FORWARD(KPArrayInfo, std::string, ArrayConfigsStr, const std::string&)
+SNAPMODEL_FACADE_FORWARD(KPArrayInfo, std::string, ArrayAliasesStr, const std::string&)
+SNAPMODEL_FACADE_RESERVE_FIELDS(KPArrayInfo)
 
 void KPArrayInfo::setStatusAndErrorDetails(unsigned int statusCode, int errorCode,
                                            const std::string& errorString) {
     if (m_pImpl != nullptr) m_pImpl->setStatusAndErrorDetails(statusCode, errorCode, errorString);
-}
-
-void KPArrayInfo::resetStatusAndError() {
-    if (m_pImpl != nullptr) m_pImpl->resetStatusAndError();
 }
 
 bool KPArrayInfo::getArrayConfigValueInt32(const std::string& name, int& value) const {

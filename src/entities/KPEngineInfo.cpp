@@ -3,9 +3,6 @@
 #include "core/DumpWriter.h"
 #include "core/EntityTriple.h"
 
-using snapmodel::triple::readInt32;
-using snapmodel::triple::readString;
-
 // --------------------------------------------------------------- KPEngineDS
 
 KPEngineDS::KPEngineDS() { init(0); }
@@ -94,57 +91,25 @@ void KPEngineImpl::reset(int) { init(false, 0); }
 
 const KPEngineDS& KPEngineImpl::rec() const { return snapmodel::triple::readable(m_pDS); }
 
-#define ENGINE_IMPL_FIELD(Name, Type)                                  \
-    void KPEngineImpl::set##Name(const Type& v) {                      \
-        if (m_pDS != nullptr) m_pDS->Name = v;                         \
-    }                                                                  \
-    const Type& KPEngineImpl::get##Name() const { return rec().Name; }
+SNAPMODEL_LOGIC_FIELD(KPEngineImpl, unsigned int, MsgVer)
+SNAPMODEL_LOGIC_FIELD(KPEngineImpl, unsigned int, EngineId)
+SNAPMODEL_LOGIC_FIELD(KPEngineImpl, std::string, VendorName)
+SNAPMODEL_LOGIC_FIELD(KPEngineImpl, std::string, EngineName)
+SNAPMODEL_LOGIC_FIELD(KPEngineImpl, std::string, EngineDLL)
+SNAPMODEL_LOGIC_FIELD(KPEngineImpl, std::string, Version)
+SNAPMODEL_LOGIC_FIELD(KPEngineImpl, std::string, ExePath)
+SNAPMODEL_LOGIC_FIELD(KPEngineImpl, unsigned long, Capabilities)
+SNAPMODEL_LOGIC_FIELD(KPEngineImpl, unsigned long, EngineFlags)
+SNAPMODEL_LOGIC_FIELD(KPEngineImpl, unsigned int, EngineType)
+SNAPMODEL_LOGIC_FIELD(KPEngineImpl, unsigned int, MountCacheExpiryInterval)
+SNAPMODEL_LOGIC_FIELD(KPEngineImpl, unsigned int, MountStatusUpdateExpiryInterval)
+SNAPMODEL_LOGIC_FIELD(KPEngineImpl, unsigned int, VendorId)
+SNAPMODEL_LOGIC_FIELD(KPEngineImpl, std::string, SCSIVendorName)
+SNAPMODEL_LOGIC_FIELD(KPEngineImpl, std::string, ProductName)
+SNAPMODEL_LOGIC_FIELD(KPEngineImpl, std::string, VPDPages)
 
-ENGINE_IMPL_FIELD(MsgVer, unsigned int)
-ENGINE_IMPL_FIELD(EngineId, unsigned int)
-ENGINE_IMPL_FIELD(VendorName, std::string)
-ENGINE_IMPL_FIELD(EngineName, std::string)
-ENGINE_IMPL_FIELD(EngineDLL, std::string)
-ENGINE_IMPL_FIELD(Version, std::string)
-ENGINE_IMPL_FIELD(ExePath, std::string)
-ENGINE_IMPL_FIELD(Capabilities, unsigned long)
-ENGINE_IMPL_FIELD(EngineFlags, unsigned long)
-ENGINE_IMPL_FIELD(EngineType, unsigned int)
-ENGINE_IMPL_FIELD(MountCacheExpiryInterval, unsigned int)
-ENGINE_IMPL_FIELD(MountStatusUpdateExpiryInterval, unsigned int)
-ENGINE_IMPL_FIELD(VendorId, unsigned int)
-ENGINE_IMPL_FIELD(SCSIVendorName, std::string)
-ENGINE_IMPL_FIELD(ProductName, std::string)
-ENGINE_IMPL_FIELD(VPDPages, std::string)
-
-#undef ENGINE_IMPL_FIELD
-
-void KPEngineImpl::setExtdFieldsObj(const KPExtendedFieldsDS& v) {
-    if (m_pDS != nullptr) m_pDS->ExtendedFields = v;
-}
-const KPExtendedFieldsDS& KPEngineImpl::getExtdFieldsObj() const { return rec().ExtendedFields; }
-
-#define ENGINE_IMPL_RESERVE_INT(Name, Key)                                         \
-    void KPEngineImpl::set##Name(int v) {                                          \
-        if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldInt32(Key, v); \
-    }                                                                              \
-    int KPEngineImpl::get##Name() const { return readInt32(rec().ExtendedFields, Key); }
-
-ENGINE_IMPL_RESERVE_INT(ReserveField1, snapmodel::extfields::kReserveField1)
-ENGINE_IMPL_RESERVE_INT(ReserveField2, snapmodel::extfields::kReserveField2)
-ENGINE_IMPL_RESERVE_INT(ReserveField3, snapmodel::extfields::kReserveField3)
-ENGINE_IMPL_RESERVE_INT(ReserveField4, snapmodel::extfields::kReserveField4)
-
-#undef ENGINE_IMPL_RESERVE_INT
-
-void KPEngineImpl::setReserveFieldStr(const std::string& v) {
-    if (m_pDS != nullptr)
-        m_pDS->ExtendedFields.setExtendedFieldString(snapmodel::extfields::kReserveFieldStr, v);
-}
-
-std::string KPEngineImpl::getReserveFieldStr() const {
-    return readString(rec().ExtendedFields, snapmodel::extfields::kReserveFieldStr);
-}
+SNAPMODEL_LOGIC_EXTD_FIELDS_OBJ(KPEngineImpl)
+SNAPMODEL_LOGIC_RESERVE_FIELDS(KPEngineImpl)
 
 void KPEngineImpl::dump(std::string& text, bool nested) {
     // SCSIVendorName, ProductName and VPDPages are not part of the text.
@@ -204,48 +169,27 @@ KPEngineInfo& KPEngineInfo::copy(const KPEngineInfo& other, int unused) {
 
 void KPEngineInfo::reset(int) { init(false, 0); }
 
-const KPEngineImpl& KPEngineInfo::impl() const {
-    return snapmodel::triple::readable(m_pImpl);
-}
+SNAPMODEL_FACADE_FIELD(KPEngineInfo, unsigned int, MsgVer)
+SNAPMODEL_FACADE_FIELD(KPEngineInfo, unsigned int, EngineId)
+SNAPMODEL_FACADE_FIELD(KPEngineInfo, std::string, VendorName)
+SNAPMODEL_FACADE_FIELD(KPEngineInfo, std::string, EngineName)
+SNAPMODEL_FACADE_FIELD(KPEngineInfo, std::string, EngineDLL)
+SNAPMODEL_FACADE_FIELD(KPEngineInfo, std::string, Version)
+SNAPMODEL_FACADE_FIELD(KPEngineInfo, std::string, ExePath)
+SNAPMODEL_FACADE_FIELD(KPEngineInfo, unsigned long, Capabilities)
+SNAPMODEL_FACADE_FIELD(KPEngineInfo, unsigned long, EngineFlags)
+SNAPMODEL_FACADE_FIELD(KPEngineInfo, unsigned int, EngineType)
+SNAPMODEL_FACADE_FIELD(KPEngineInfo, unsigned int, MountCacheExpiryInterval)
+SNAPMODEL_FACADE_FIELD(KPEngineInfo, unsigned int, MountStatusUpdateExpiryInterval)
+SNAPMODEL_FACADE_FIELD(KPEngineInfo, unsigned int, VendorId)
+SNAPMODEL_FACADE_FIELD(KPEngineInfo, std::string, SCSIVendorName)
+SNAPMODEL_FACADE_FIELD(KPEngineInfo, std::string, ProductName)
+SNAPMODEL_FACADE_FIELD(KPEngineInfo, std::string, VPDPages)
 
-#define ENGINE_INFO_FIELD(Name, Type)                                    \
-    void KPEngineInfo::set##Name(const Type& v) {                        \
-        if (m_pImpl != nullptr) m_pImpl->set##Name(v);                   \
-    }                                                                    \
-    const Type& KPEngineInfo::get##Name() const { return impl().get##Name(); }
+SNAPMODEL_FACADE_RESERVE_FIELDS(KPEngineInfo)
 
-#define ENGINE_INFO_VALUE(Name, SetType, GetType)                        \
-    void KPEngineInfo::set##Name(SetType v) {                            \
-        if (m_pImpl != nullptr) m_pImpl->set##Name(v);                   \
-    }                                                                    \
-    GetType KPEngineInfo::get##Name() const { return impl().get##Name(); }
-
-ENGINE_INFO_FIELD(MsgVer, unsigned int)
-ENGINE_INFO_FIELD(EngineId, unsigned int)
-ENGINE_INFO_FIELD(VendorName, std::string)
-ENGINE_INFO_FIELD(EngineName, std::string)
-ENGINE_INFO_FIELD(EngineDLL, std::string)
-ENGINE_INFO_FIELD(Version, std::string)
-ENGINE_INFO_FIELD(ExePath, std::string)
-ENGINE_INFO_FIELD(Capabilities, unsigned long)
-ENGINE_INFO_FIELD(EngineFlags, unsigned long)
-ENGINE_INFO_FIELD(EngineType, unsigned int)
-ENGINE_INFO_FIELD(MountCacheExpiryInterval, unsigned int)
-ENGINE_INFO_FIELD(MountStatusUpdateExpiryInterval, unsigned int)
-ENGINE_INFO_FIELD(VendorId, unsigned int)
-ENGINE_INFO_FIELD(SCSIVendorName, std::string)
-ENGINE_INFO_FIELD(ProductName, std::string)
-ENGINE_INFO_FIELD(VPDPages, std::string)
-
-ENGINE_INFO_VALUE(ReserveField1, int, int)
-ENGINE_INFO_VALUE(ReserveField2, int, int)
-ENGINE_INFO_VALUE(ReserveField3, int, int)
-ENGINE_INFO_VALUE(ReserveField4, int, int)
-ENGINE_INFO_VALUE(ReserveFieldStr, const std::string&, std::string)
-
-#undef ENGINE_INFO_FIELD
-#undef ENGINE_INFO_VALUE
-
+// The engine's dump is not const, so a released facade dumps a scratch new
+// engine rather than the shared read-only default one.
 void KPEngineInfo::dump(std::string& text, bool nested) {
     if (m_pImpl != nullptr) {
         m_pImpl->dump(text, nested);

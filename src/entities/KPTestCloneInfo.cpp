@@ -3,9 +3,6 @@
 #include "core/DumpWriter.h"
 #include "core/EntityTriple.h"
 
-using snapmodel::triple::readInt32;
-using snapmodel::triple::readString;
-
 // ------------------------------------------------------------ KPTestCloneDS
 
 KPTestCloneDS::KPTestCloneDS() { init(0); }
@@ -115,68 +112,33 @@ const KPTestCloneDS& KPTestCloneImpl::rec() const {
     return snapmodel::triple::readable(m_pDS);
 }
 
-#define TESTCLONE_IMPL_FIELD(Name, Member, Type)                           \
-    void KPTestCloneImpl::set##Name(const Type& v) {                       \
-        if (m_pDS != nullptr) m_pDS->Member = v;                           \
-    }                                                                      \
-    const Type& KPTestCloneImpl::get##Name() const { return rec().Member; }
-
-TESTCLONE_IMPL_FIELD(UserId, UserId, unsigned int)
-TESTCLONE_IMPL_FIELD(Id, Id, long)
-TESTCLONE_IMPL_FIELD(OpJobId, OpJobId, long)
-TESTCLONE_IMPL_FIELD(SourceClientId, SourceClientId, unsigned int)
-TESTCLONE_IMPL_FIELD(SourceInstanceId, SourceInstanceId, unsigned int)
-TESTCLONE_IMPL_FIELD(SourceSubClientId, SourceSubClientId, unsigned int)
-TESTCLONE_IMPL_FIELD(TargetClientId, TargetClientId, unsigned int)
-TESTCLONE_IMPL_FIELD(TargetInstanceId, TargetInstanceId, unsigned int)
-TESTCLONE_IMPL_FIELD(TargetSubClientId, TargetSubClientId, unsigned int)
-TESTCLONE_IMPL_FIELD(ParentJobId, ParentJobId, long)
-TESTCLONE_IMPL_FIELD(SrcEntityType, SrcEntityType, long)
-TESTCLONE_IMPL_FIELD(SourceEntityName, SourceEntityName, std::string)
-TESTCLONE_IMPL_FIELD(TgtEntityType, TgtEntityType, long)
-TESTCLONE_IMPL_FIELD(TargetEntityName, TargetEntityName, std::string)
-TESTCLONE_IMPL_FIELD(CreateTime, CreateTime, unsigned int)
-TESTCLONE_IMPL_FIELD(DeleteTime, DeleteTime, unsigned int)
-TESTCLONE_IMPL_FIELD(ModifyTime, ModifyTime, unsigned int)
-TESTCLONE_IMPL_FIELD(LastAlertTime, LastAlertTime, unsigned int)
-TESTCLONE_IMPL_FIELD(OpStatus, OpStatus, unsigned int)
-TESTCLONE_IMPL_FIELD(ReasonCode, ReasonCode, unsigned int)
-TESTCLONE_IMPL_FIELD(StatusMsg, StatusMsg, std::string)
-TESTCLONE_IMPL_FIELD(ParentId, ParentId, long)
-TESTCLONE_IMPL_FIELD(Flags, Flags, unsigned long)
-TESTCLONE_IMPL_FIELD(StatusCode, Status.StatusCode, unsigned int)
-TESTCLONE_IMPL_FIELD(ErrorCode, Status.ErrorCode, int)
-TESTCLONE_IMPL_FIELD(ErrorString, Status.ErrorString, std::string)
-TESTCLONE_IMPL_FIELD(StatusObj, Status, KPStatusDS)
-TESTCLONE_IMPL_FIELD(ExtdFieldsObj, ExtendedFields, KPExtendedFieldsDS)
-
-#undef TESTCLONE_IMPL_FIELD
-
-void KPTestCloneImpl::resetStatusAndError() {
-    if (m_pDS != nullptr) m_pDS->Status.reset();
-}
-
-#define TESTCLONE_IMPL_RESERVE_INT(Name, Key)                                      \
-    void KPTestCloneImpl::set##Name(int v) {                                       \
-        if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldInt32(Key, v); \
-    }                                                                              \
-    int KPTestCloneImpl::get##Name() const { return readInt32(rec().ExtendedFields, Key); }
-
-TESTCLONE_IMPL_RESERVE_INT(ReserveField1, snapmodel::extfields::kReserveField1)
-TESTCLONE_IMPL_RESERVE_INT(ReserveField2, snapmodel::extfields::kReserveField2)
-TESTCLONE_IMPL_RESERVE_INT(ReserveField3, snapmodel::extfields::kReserveField3)
-TESTCLONE_IMPL_RESERVE_INT(ReserveField4, snapmodel::extfields::kReserveField4)
-
-#undef TESTCLONE_IMPL_RESERVE_INT
-
-void KPTestCloneImpl::setReserveFieldStr(const std::string& v) {
-    if (m_pDS != nullptr)
-        m_pDS->ExtendedFields.setExtendedFieldString(snapmodel::extfields::kReserveFieldStr, v);
-}
-
-std::string KPTestCloneImpl::getReserveFieldStr() const {
-    return readString(rec().ExtendedFields, snapmodel::extfields::kReserveFieldStr);
-}
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, unsigned int, UserId)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, long, Id)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, long, OpJobId)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, unsigned int, SourceClientId)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, unsigned int, SourceInstanceId)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, unsigned int, SourceSubClientId)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, unsigned int, TargetClientId)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, unsigned int, TargetInstanceId)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, unsigned int, TargetSubClientId)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, long, ParentJobId)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, long, SrcEntityType)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, std::string, SourceEntityName)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, long, TgtEntityType)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, std::string, TargetEntityName)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, unsigned int, CreateTime)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, unsigned int, DeleteTime)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, unsigned int, ModifyTime)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, unsigned int, LastAlertTime)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, unsigned int, OpStatus)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, unsigned int, ReasonCode)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, std::string, StatusMsg)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, long, ParentId)
+SNAPMODEL_LOGIC_FIELD(KPTestCloneImpl, unsigned long, Flags)
+SNAPMODEL_LOGIC_STATUS(KPTestCloneImpl)
+SNAPMODEL_LOGIC_STATUS_OBJ(KPTestCloneImpl)
+SNAPMODEL_LOGIC_EXTD_FIELDS_OBJ(KPTestCloneImpl)
+SNAPMODEL_LOGIC_RESERVE_FIELDS(KPTestCloneImpl)
 
 void KPTestCloneImpl::dump(std::string& text, bool nested) const {
     // UserId leads the record but closes the item list.
@@ -255,52 +217,33 @@ const KPTestCloneImpl& KPTestCloneInfo::impl() const {
     return snapmodel::triple::readable(m_pImpl);
 }
 
-#define TESTCLONE_INFO_FIELD(Name, Type)                                 \
-    void KPTestCloneInfo::set##Name(const Type& v) {                     \
-        if (m_pImpl != nullptr) m_pImpl->set##Name(v);                   \
-    }                                                                    \
-    const Type& KPTestCloneInfo::get##Name() const { return impl().get##Name(); }
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, unsigned int, UserId)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, long, Id)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, long, OpJobId)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, unsigned int, SourceClientId)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, unsigned int, SourceInstanceId)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, unsigned int, SourceSubClientId)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, unsigned int, TargetClientId)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, unsigned int, TargetInstanceId)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, unsigned int, TargetSubClientId)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, long, ParentJobId)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, long, SrcEntityType)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, std::string, SourceEntityName)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, long, TgtEntityType)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, std::string, TargetEntityName)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, unsigned int, CreateTime)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, unsigned int, DeleteTime)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, unsigned int, ModifyTime)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, unsigned int, LastAlertTime)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, unsigned int, OpStatus)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, unsigned int, ReasonCode)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, std::string, StatusMsg)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, long, ParentId)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, unsigned long, Flags)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, unsigned int, StatusCode)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, int, ErrorCode)
+SNAPMODEL_FACADE_FIELD(KPTestCloneInfo, std::string, ErrorString)
 
-#define TESTCLONE_INFO_VALUE(Name, SetType, GetType)                     \
-    void KPTestCloneInfo::set##Name(SetType v) {                         \
-        if (m_pImpl != nullptr) m_pImpl->set##Name(v);                   \
-    }                                                                    \
-    GetType KPTestCloneInfo::get##Name() const { return impl().get##Name(); }
-
-TESTCLONE_INFO_FIELD(UserId, unsigned int)
-TESTCLONE_INFO_FIELD(Id, long)
-TESTCLONE_INFO_FIELD(OpJobId, long)
-TESTCLONE_INFO_FIELD(SourceClientId, unsigned int)
-TESTCLONE_INFO_FIELD(SourceInstanceId, unsigned int)
-TESTCLONE_INFO_FIELD(SourceSubClientId, unsigned int)
-TESTCLONE_INFO_FIELD(TargetClientId, unsigned int)
-TESTCLONE_INFO_FIELD(TargetInstanceId, unsigned int)
-TESTCLONE_INFO_FIELD(TargetSubClientId, unsigned int)
-TESTCLONE_INFO_FIELD(ParentJobId, long)
-TESTCLONE_INFO_FIELD(SrcEntityType, long)
-TESTCLONE_INFO_FIELD(SourceEntityName, std::string)
-TESTCLONE_INFO_FIELD(TgtEntityType, long)
-TESTCLONE_INFO_FIELD(TargetEntityName, std::string)
-TESTCLONE_INFO_FIELD(CreateTime, unsigned int)
-TESTCLONE_INFO_FIELD(DeleteTime, unsigned int)
-TESTCLONE_INFO_FIELD(ModifyTime, unsigned int)
-TESTCLONE_INFO_FIELD(LastAlertTime, unsigned int)
-TESTCLONE_INFO_FIELD(OpStatus, unsigned int)
-TESTCLONE_INFO_FIELD(ReasonCode, unsigned int)
-TESTCLONE_INFO_FIELD(StatusMsg, std::string)
-TESTCLONE_INFO_FIELD(ParentId, long)
-TESTCLONE_INFO_FIELD(Flags, unsigned long)
-TESTCLONE_INFO_FIELD(StatusCode, unsigned int)
-TESTCLONE_INFO_FIELD(ErrorCode, int)
-TESTCLONE_INFO_FIELD(ErrorString, std::string)
-
-TESTCLONE_INFO_VALUE(ReserveField1, int, int)
-TESTCLONE_INFO_VALUE(ReserveField2, int, int)
-TESTCLONE_INFO_VALUE(ReserveField3, int, int)
-TESTCLONE_INFO_VALUE(ReserveField4, int, int)
-TESTCLONE_INFO_VALUE(ReserveFieldStr, const std::string&, std::string)
-
-#undef TESTCLONE_INFO_FIELD
-#undef TESTCLONE_INFO_VALUE
+SNAPMODEL_FACADE_RESERVE_FIELDS(KPTestCloneInfo)
 
 void KPTestCloneInfo::dump(std::string& text, bool nested) const { impl().dump(text, nested); }

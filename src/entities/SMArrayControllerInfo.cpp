@@ -3,9 +3,6 @@
 #include "core/DumpWriter.h"
 #include "core/EntityTriple.h"
 
-using snapmodel::triple::readInt32;
-using snapmodel::triple::readString;
-
 // ------------------------------------------------------ KPArrayControllerDS
 
 KPArrayControllerDS::KPArrayControllerDS() { init(0); }
@@ -104,45 +101,10 @@ CONTROLLER_IMPL_ID(Flags)
 
 #undef CONTROLLER_IMPL_ID
 
-#define CONTROLLER_IMPL_FIELD(Name, Member, Type)                            \
-    void KPArrayControllerImpl::set##Name(const Type& v) {                   \
-        if (m_pDS != nullptr) m_pDS->Member = v;                             \
-    }                                                                        \
-    const Type& KPArrayControllerImpl::get##Name() const { return rec().Member; }
-
-CONTROLLER_IMPL_FIELD(ClientName, ClientName, std::string)
-CONTROLLER_IMPL_FIELD(ExtdFieldsObj, ExtendedFields, KPExtendedFieldsDS)
-CONTROLLER_IMPL_FIELD(StatusCode, Status.StatusCode, unsigned int)
-CONTROLLER_IMPL_FIELD(ErrorCode, Status.ErrorCode, int)
-CONTROLLER_IMPL_FIELD(ErrorString, Status.ErrorString, std::string)
-
-#undef CONTROLLER_IMPL_FIELD
-
-void KPArrayControllerImpl::resetStatusAndError() {
-    if (m_pDS != nullptr) m_pDS->Status.reset();
-}
-
-#define CONTROLLER_IMPL_RESERVE_INT(Name, Key)                                     \
-    void KPArrayControllerImpl::set##Name(int v) {                                 \
-        if (m_pDS != nullptr) m_pDS->ExtendedFields.setExtendedFieldInt32(Key, v); \
-    }                                                                              \
-    int KPArrayControllerImpl::get##Name() const { return readInt32(rec().ExtendedFields, Key); }
-
-CONTROLLER_IMPL_RESERVE_INT(ReserveField1, snapmodel::extfields::kReserveField1)
-CONTROLLER_IMPL_RESERVE_INT(ReserveField2, snapmodel::extfields::kReserveField2)
-CONTROLLER_IMPL_RESERVE_INT(ReserveField3, snapmodel::extfields::kReserveField3)
-CONTROLLER_IMPL_RESERVE_INT(ReserveField4, snapmodel::extfields::kReserveField4)
-
-#undef CONTROLLER_IMPL_RESERVE_INT
-
-void KPArrayControllerImpl::setReserveFieldStr(const std::string& v) {
-    if (m_pDS != nullptr)
-        m_pDS->ExtendedFields.setExtendedFieldString(snapmodel::extfields::kReserveFieldStr, v);
-}
-
-std::string KPArrayControllerImpl::getReserveFieldStr() const {
-    return readString(rec().ExtendedFields, snapmodel::extfields::kReserveFieldStr);
-}
+SNAPMODEL_LOGIC_FIELD(KPArrayControllerImpl, std::string, ClientName)
+SNAPMODEL_LOGIC_EXTD_FIELDS_OBJ(KPArrayControllerImpl)
+SNAPMODEL_LOGIC_STATUS(KPArrayControllerImpl)
+SNAPMODEL_LOGIC_RESERVE_FIELDS(KPArrayControllerImpl)
 
 void KPArrayControllerImpl::dump(std::string& text, bool nested) const {
     // ClientName and the status record are not part of the text.
@@ -205,30 +167,18 @@ const KPArrayControllerImpl& SMArrayControllerInfo::impl() const {
     return snapmodel::triple::readable(m_pImpl);
 }
 
-#define CONTROLLER_INFO_VALUE(Name, SetType, GetType)                    \
-    void SMArrayControllerInfo::set##Name(SetType v) {                   \
-        if (m_pImpl != nullptr) m_pImpl->set##Name(v);                   \
-    }                                                                    \
-    GetType SMArrayControllerInfo::get##Name() const { return impl().get##Name(); }
-
-CONTROLLER_INFO_VALUE(ArrayControllerId, int, int)
-CONTROLLER_INFO_VALUE(ControlHostId, int, int)
-CONTROLLER_INFO_VALUE(ClientId, int, int)
-CONTROLLER_INFO_VALUE(ClientName, const std::string&, const std::string&)
-CONTROLLER_INFO_VALUE(AssocId, int, int)
-CONTROLLER_INFO_VALUE(AssocType, int, int)
-CONTROLLER_INFO_VALUE(Options, int, int)
-CONTROLLER_INFO_VALUE(Flags, int, int)
-CONTROLLER_INFO_VALUE(StatusCode, const unsigned int&, const unsigned int&)
-CONTROLLER_INFO_VALUE(ErrorCode, const int&, const int&)
-CONTROLLER_INFO_VALUE(ErrorString, const std::string&, const std::string&)
-CONTROLLER_INFO_VALUE(ReserveField1, int, int)
-CONTROLLER_INFO_VALUE(ReserveField2, int, int)
-CONTROLLER_INFO_VALUE(ReserveField3, int, int)
-CONTROLLER_INFO_VALUE(ReserveField4, int, int)
-CONTROLLER_INFO_VALUE(ReserveFieldStr, const std::string&, std::string)
-
-#undef CONTROLLER_INFO_VALUE
+SNAPMODEL_FACADE_FORWARD(SMArrayControllerInfo, int, ArrayControllerId, int)
+SNAPMODEL_FACADE_FORWARD(SMArrayControllerInfo, int, ControlHostId, int)
+SNAPMODEL_FACADE_FORWARD(SMArrayControllerInfo, int, ClientId, int)
+SNAPMODEL_FACADE_FIELD(SMArrayControllerInfo, std::string, ClientName)
+SNAPMODEL_FACADE_FORWARD(SMArrayControllerInfo, int, AssocId, int)
+SNAPMODEL_FACADE_FORWARD(SMArrayControllerInfo, int, AssocType, int)
+SNAPMODEL_FACADE_FORWARD(SMArrayControllerInfo, int, Options, int)
+SNAPMODEL_FACADE_FORWARD(SMArrayControllerInfo, int, Flags, int)
+SNAPMODEL_FACADE_FIELD(SMArrayControllerInfo, unsigned int, StatusCode)
+SNAPMODEL_FACADE_FIELD(SMArrayControllerInfo, int, ErrorCode)
+SNAPMODEL_FACADE_FIELD(SMArrayControllerInfo, std::string, ErrorString)
+SNAPMODEL_FACADE_RESERVE_FIELDS(SMArrayControllerInfo)
 
 void SMArrayControllerInfo::dump(std::string& text, bool nested) const {
     impl().dump(text, nested);

@@ -36,7 +36,7 @@ KPStatusDS someStatus() {
 }
 
 template <class A>
-void writeEverything(A& a) {
+void writeArray(A& a) {
     a.setMsgVer(1);
     a.setArrayNum(2);
     a.setEngineId(3);
@@ -97,7 +97,7 @@ void writeEverything(A& a) {
 }
 
 template <class E>
-void writeEverything(E& e, std::false_type /*engine*/) {
+void writeEngine(E& e) {
     e.setMsgVer(1);
     e.setEngineId(2);
     e.setVendorName("v");
@@ -123,7 +123,7 @@ void writeEverything(E& e, std::false_type /*engine*/) {
 }
 
 template <class T>
-void writeEverything(T& t, std::true_type /*test clone*/) {
+void writeTestClone(T& t) {
     t.setUserId(1);
     t.setId(2);
     t.setOpJobId(3);
@@ -186,12 +186,12 @@ void writeController(C& c) {
     }
 }
 
-void writeAll(KPArrayInfo& o) { writeEverything(o); }
-void writeAll(KPArrayImpl& o) { writeEverything(o); }
-void writeAll(KPEngineInfo& o) { writeEverything(o, std::false_type()); }
-void writeAll(KPEngineImpl& o) { writeEverything(o, std::false_type()); }
-void writeAll(KPTestCloneInfo& o) { writeEverything(o, std::true_type()); }
-void writeAll(KPTestCloneImpl& o) { writeEverything(o, std::true_type()); }
+void writeAll(KPArrayInfo& o) { writeArray(o); }
+void writeAll(KPArrayImpl& o) { writeArray(o); }
+void writeAll(KPEngineInfo& o) { writeEngine(o); }
+void writeAll(KPEngineImpl& o) { writeEngine(o); }
+void writeAll(KPTestCloneInfo& o) { writeTestClone(o); }
+void writeAll(KPTestCloneImpl& o) { writeTestClone(o); }
 void writeAll(SMArrayControllerInfo& o) { writeController(o); }
 void writeAll(KPArrayControllerImpl& o) { writeController(o); }
 

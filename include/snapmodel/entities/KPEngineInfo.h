@@ -181,9 +181,6 @@ private:
     // The owned logic object; null only after release().
     KPEngineImpl* m_pImpl;
     KPEngineImpl* m_pImplAlias;  // always equals m_pImpl, never read
-
-    // The owned object, or a default one after release().
-    const KPEngineImpl& impl() const;
 };
 
 #endif
