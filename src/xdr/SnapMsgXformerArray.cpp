@@ -14,14 +14,8 @@
 #include "xdr/XdrFill.h"
 
 using snapmodel::wire::deleteString;
-using snapmodel::wire::readString;
 using snapmodel::xdr::zeroFill;
 
-#define XF_NUM_OUT(F) x.F = e.get##F()
-#define XF_NUM_IN(F) e.set##F(x.F)
-// A text that cannot be allocated leaves its member null and makes the
-// writer report -1: a lost field must not pass as success.
-#define XF_STR_OUT(F) copyString(x.F, e.get##F())
 // The array readers take an empty text as absent: the field keeps the empty
 // value its reset gave it.
 #define XF_STR_IN_SET(F, slot)                                   \
@@ -267,20 +261,20 @@ int SnapMsgXformer::xdr2wrapper(const KPEngineXdr& x, KPEngineInfo& e) {
     XF_RESET_ENTITY(e);
     XF_NUM_IN(MsgVer);
     XF_NUM_IN(EngineId);
-    if (x.VendorName != nullptr) e.setVendorName(readString(x.VendorName));
-    if (x.EngineName != nullptr) e.setEngineName(readString(x.EngineName));
-    if (x.EngineDLL != nullptr) e.setEngineDLL(readString(x.EngineDLL));
-    if (x.Version != nullptr) e.setVersion(readString(x.Version));
-    if (x.ExePath != nullptr) e.setExePath(readString(x.ExePath));
+    XF_STR_IN(VendorName);
+    XF_STR_IN(EngineName);
+    XF_STR_IN(EngineDLL);
+    XF_STR_IN(Version);
+    XF_STR_IN(ExePath);
     XF_NUM_IN(Capabilities);
     XF_NUM_IN(EngineFlags);
     XF_NUM_IN(EngineType);
     XF_NUM_IN(MountCacheExpiryInterval);
     XF_NUM_IN(MountStatusUpdateExpiryInterval);
     XF_NUM_IN(VendorId);
-    if (x.SCSIVendorName != nullptr) e.setSCSIVendorName(readString(x.SCSIVendorName));
-    if (x.ProductName != nullptr) e.setProductName(readString(x.ProductName));
-    if (x.VPDPages != nullptr) e.setVPDPages(readString(x.VPDPages));
+    XF_STR_IN(SCSIVendorName);
+    XF_STR_IN(ProductName);
+    XF_STR_IN(VPDPages);
     return 0;
 }
 

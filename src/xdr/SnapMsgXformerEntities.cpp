@@ -13,15 +13,7 @@
 #include "xdr/XdrFill.h"
 
 using snapmodel::wire::deleteString;
-using snapmodel::wire::readString;
 using snapmodel::xdr::zeroFill;
-
-#define XF_NUM_OUT(F) x.F = e.get##F()
-#define XF_NUM_IN(F) e.set##F(x.F)
-// A text that cannot be allocated leaves its member null and makes the
-// writer report -1: a lost field must not pass as success.
-#define XF_STR_OUT(F) copyString(x.F, e.get##F())
-#define XF_STR_IN(F) e.set##F(readString(x.F))
 
 // -------------------------------------------------------------------- volume
 

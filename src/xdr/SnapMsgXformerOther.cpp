@@ -17,8 +17,6 @@ using snapmodel::wire::deleteString;
 using snapmodel::wire::readString;
 using snapmodel::xdr::zeroFill;
 
-#define XF_NUM_OUT(F) x.F = e.get##F()
-#define XF_NUM_IN(F) e.set##F(x.F)
 // A 32-bit unsigned field in a 64-bit slot: zero-extended on the way out,
 // the low 32 bits on the way in.
 #define XF_SLOT_OUT(F) x.F = static_cast<uint64_t>(e.get##F())
@@ -65,9 +63,9 @@ int SnapMsgXformer::wrapper2xdr(const KPTestCloneInfo& e, KPTestCloneDetailsXdr&
     XF_SLOT_OUT(ReasonCode);
     XF_NUM_OUT(ParentId);
     XF_NUM_OUT(Flags);
-    if (copyString(x.SourceEntityName, e.getSourceEntityName()) != 0) rc = -1;
-    if (copyString(x.TargetEntityName, e.getTargetEntityName()) != 0) rc = -1;
-    if (copyString(x.StatusMsg, e.getStatusMsg()) != 0) rc = -1;
+    if (XF_STR_OUT(SourceEntityName) != 0) rc = -1;
+    if (XF_STR_OUT(TargetEntityName) != 0) rc = -1;
+    if (XF_STR_OUT(StatusMsg) != 0) rc = -1;
     if (wrapper2xdr(e.m_pImpl->getStatusObj(), x.Status) != 0) rc = -1;
     if (wrapper2xdr(e.m_pImpl->getExtdFieldsObj(), x.ExtendedFields) != 0) rc = -1;
     return rc;
@@ -95,9 +93,9 @@ int SnapMsgXformer::xdr2wrapper(const KPTestCloneDetailsXdr& x, KPTestCloneInfo&
     XF_SLOT_IN(ReasonCode);
     XF_NUM_IN(ParentId);
     XF_NUM_IN(Flags);
-    if (x.SourceEntityName != nullptr) e.setSourceEntityName(readString(x.SourceEntityName));
-    if (x.TargetEntityName != nullptr) e.setTargetEntityName(readString(x.TargetEntityName));
-    if (x.StatusMsg != nullptr) e.setStatusMsg(readString(x.StatusMsg));
+    XF_STR_IN(SourceEntityName);
+    XF_STR_IN(TargetEntityName);
+    XF_STR_IN(StatusMsg);
     KPStatusDS status;
     xdr2wrapper(x.Status, status);
     e.m_pImpl->setStatusObj(status);
@@ -175,7 +173,7 @@ int SnapMsgXformer::wrapper2xdr(const SMArrayControllerInfo& e, MM_KPArrayContro
     XF_NUM_OUT(AssocType);
     XF_NUM_OUT(Options);
     XF_NUM_OUT(Flags);
-    if (copyString(x.ClientName, e.getClientName()) != 0) rc = -1;
+    if (XF_STR_OUT(ClientName) != 0) rc = -1;
     const KPArrayControllerDS& rec = *e.m_pImpl->m_pDS;
     if (wrapper2xdr(rec.Status, x.Status) != 0) rc = -1;
     if (wrapper2xdr(rec.ExtendedFields, x.ExtendedFields) != 0) rc = -1;

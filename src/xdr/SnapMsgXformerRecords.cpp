@@ -10,6 +10,7 @@
 #include "snapmodel/core/KPExtendedFieldsDS.h"
 #include "snapmodel/core/KPStatusDS.h"
 #include "snapmodel/core/KPVolSnapHeaderDS.h"
+#include "snapmodel/core/StringHelpers.h"
 #include "xdr/XdrFill.h"
 
 using snapmodel::wire::deleteArray;
@@ -25,16 +26,30 @@ namespace {
 // List entries of the configuration store with this type travel as value
 // lists; every other entry as a single value.
 constexpr unsigned short kConfigListType = 10;
+
+// Writes a map as a wire list, one element per entry in key order; an empty
+// map leaves the list empty.  The count is set with the array, so a fill
+// that stops early (fill gives false when it cannot allocate) is still freed
+// by the release.  0, or -1 when memory runs out.
+template <class Map, class Elem, class Fill>
+int writeList(const Map& map, uint32_t& count, Elem*& array, Fill fill) {
+    if (map.empty()) return 0;
+    const auto n = static_cast<uint32_t>(map.size());
+    array = newArray<Elem>(n);
+    if (array == nullptr) return -1;
+    count = n;
+    uint32_t i = 0;
+    for (const auto& kv : map) {
+        if (!fill(array[i++], kv.first, kv.second)) return -1;
+    }
+    return 0;
+}
 }  // namespace
 
 // ---------------------------------------------------------------- primitives
 
-int SnapMsgXformer::copyString(char*& slot, const std::string& text) {
-    deleteString(slot);
-    if (text.empty()) return 0;
-    slot = newString(text);
-    return slot != nullptr ? 0 : -1;
-}
+// The same rule as every other wire text the library writes.
+int SnapMsgXformer::copyString(char*& slot, const std::string& text) { return cpStr(slot, text); }
 
 void SnapMsgXformer::freeString(char*& slot) { deleteString(slot); }
 
@@ -97,53 +112,29 @@ int SnapMsgXformer::resetKPExtendedFieldsXdr(KPExtendedFieldsXdr& x) {
 // the release frees it.
 int SnapMsgXformer::wrapper2xdr(const KPExtendedFieldsDS& r, KPExtendedFieldsXdr& x) {
     resetKPExtendedFieldsXdr(x);
-
-    if (!r.Int32Fields.empty()) {
-        const auto n = static_cast<uint32_t>(r.Int32Fields.size());
-        KPInt32ExtFieldXdr* arr = newArray<KPInt32ExtFieldXdr>(n);
-        if (arr == nullptr) return -1;
-        x.Int32Fields.Int32Fields_val = arr;
-        x.Int32Fields.Int32Fields_len = n;
-        uint32_t i = 0;
-        for (const auto& kv : r.Int32Fields) {
-            arr[i].Value = kv.second;
-            arr[i].Key = newString(kv.first);
-            if (arr[i].Key == nullptr) return -1;
-            ++i;
-        }
-    }
-
-    if (!r.Int64Fields.empty()) {
-        const auto n = static_cast<uint32_t>(r.Int64Fields.size());
-        KPInt64ExtFieldXdr* arr = newArray<KPInt64ExtFieldXdr>(n);
-        if (arr == nullptr) return -1;
-        x.Int64Fields.Int64Fields_val = arr;
-        x.Int64Fields.Int64Fields_len = n;
-        uint32_t i = 0;
-        for (const auto& kv : r.Int64Fields) {
-            arr[i].Value = kv.second.Value;
-            arr[i].Kind = kv.second.Kind;
-            arr[i].Key = newString(kv.first);
-            if (arr[i].Key == nullptr) return -1;
-            ++i;
-        }
-    }
-
-    if (!r.StringFields.empty()) {
-        const auto n = static_cast<uint32_t>(r.StringFields.size());
-        KPStringExtFieldXdr* arr = newArray<KPStringExtFieldXdr>(n);
-        if (arr == nullptr) return -1;
-        x.StringFields.StringFields_val = arr;
-        x.StringFields.StringFields_len = n;
-        uint32_t i = 0;
-        for (const auto& kv : r.StringFields) {
-            arr[i].Key = newString(kv.first);
-            if (arr[i].Key == nullptr) return -1;
-            arr[i].Value = newString(kv.second);
-            if (arr[i].Value == nullptr) return -1;
-            ++i;
-        }
-    }
+    if (writeList(r.Int32Fields, x.Int32Fields.Int32Fields_len, x.Int32Fields.Int32Fields_val,
+                  [](KPInt32ExtFieldXdr& el, const std::string& key, int value) {
+                      el.Value = value;
+                      el.Key = newString(key);
+                      return el.Key != nullptr;
+                  }) != 0)
+        return -1;
+    if (writeList(r.Int64Fields, x.Int64Fields.Int64Fields_len, x.Int64Fields.Int64Fields_val,
+                  [](KPInt64ExtFieldXdr& el, const std::string& key, const KPInt64ExtField& value) {
+                      el.Value = value.Value;
+                      el.Kind = value.Kind;
+                      el.Key = newString(key);
+                      return el.Key != nullptr;
+                  }) != 0)
+        return -1;
+    if (writeList(r.StringFields, x.StringFields.StringFields_len, x.StringFields.StringFields_val,
+                  [](KPStringExtFieldXdr& el, const std::string& key, const std::string& value) {
+                      el.Key = newString(key);
+                      if (el.Key == nullptr) return false;
+                      el.Value = newString(value);
+                      return el.Value != nullptr;
+                  }) != 0)
+        return -1;
     return 0;
 }
 

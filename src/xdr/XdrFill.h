@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "snapmodel/core/WireMemory.h"
+
 namespace snapmodel {
 namespace xdr {
 
@@ -16,6 +18,17 @@ void zeroFill(T& x) {
 
 }  // namespace xdr
 }  // namespace snapmodel
+
+// Member-by-member copies between an entity facade `e` and a wire structure
+// `x` whose members carry the facade's fields of the same name.
+#define XF_NUM_OUT(F) x.F = e.get##F()
+#define XF_NUM_IN(F) e.set##F(x.F)
+// Gives copyString's result: a text that cannot be allocated leaves its
+// member null, and the writer reports -1 so that a lost field never passes as
+// success.
+#define XF_STR_OUT(F) SnapMsgXformer::copyString(x.F, e.get##F())
+// A null member reads as the empty text.
+#define XF_STR_IN(F) e.set##F(snapmodel::wire::readString(x.F))
 
 // Puts an entity facade back to its initial values before it is read into; a
 // facade that was released owns nothing and gets a fresh logic object.  A

@@ -29,6 +29,33 @@ inline std::string rowText(const XdrValueRow& r, int k) {
     return std::string(r.text) + std::to_string(k);
 }
 
+// Field lists are X-macros, X(name) per field, grouped by kind; NONE is an
+// empty list.  DEFINE_FILL_CHECK(Name, Entity, I32, U32, I64, U64, STR)
+// defines fillName, which sets every field from a row (base + position), and
+// checkName, which expects those values back.
+#define NONE(X)
+
+#define SET_I32(F) e.set##F(static_cast<int>(r.i32 + (k++)));
+#define SET_U32(F) e.set##F(static_cast<unsigned int>(r.u32 + (k++)));
+#define SET_I64(F) e.set##F(static_cast<long>(r.i64 + (k++)));
+#define SET_U64(F) e.set##F(static_cast<unsigned long>(r.u64 + (k++)));
+#define SET_STR(F) e.set##F(rowText(r, k++));
+#define CHK_I32(F) EXPECT_EQ(static_cast<int>(r.i32 + (k++)), e.get##F()) << #F;
+#define CHK_U32(F) EXPECT_EQ(static_cast<unsigned int>(r.u32 + (k++)), e.get##F()) << #F;
+#define CHK_I64(F) EXPECT_EQ(static_cast<long>(r.i64 + (k++)), e.get##F()) << #F;
+#define CHK_U64(F) EXPECT_EQ(static_cast<unsigned long>(r.u64 + (k++)), e.get##F()) << #F;
+#define CHK_STR(F) EXPECT_EQ(rowText(r, k++), e.get##F()) << #F;
+
+#define DEFINE_FILL_CHECK(Name, E, I32, U32, I64, U64, STR)             \
+    void fill##Name(E& e, const XdrValueRow& r) {                        \
+        int k = 0;                                                       \
+        I32(SET_I32) U32(SET_U32) I64(SET_I64) U64(SET_U64) STR(SET_STR) \
+    }                                                                    \
+    void check##Name(const E& e, const XdrValueRow& r) {                 \
+        int k = 0;                                                       \
+        I32(CHK_I32) U32(CHK_U32) I64(CHK_I64) U64(CHK_U64) STR(CHK_STR) \
+    }
+
 // True when every byte of the object is zero.
 template <class T>
 bool allZero(const T& x) {

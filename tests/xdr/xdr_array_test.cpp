@@ -45,29 +45,6 @@ using snapmodel::wire::faults::FailAllocationsAfter;
 
 #define AC_I32(X) X(ArrayControllerId) X(ControlHostId) X(ClientId) X(AssocId) X(AssocType) X(Options) X(Flags)
 
-#define NONE(X)
-
-#define SET_I32(F) e.set##F(static_cast<int>(r.i32 + (k++)));
-#define SET_U32(F) e.set##F(static_cast<unsigned int>(r.u32 + (k++)));
-#define SET_I64(F) e.set##F(static_cast<long>(r.i64 + (k++)));
-#define SET_U64(F) e.set##F(static_cast<unsigned long>(r.u64 + (k++)));
-#define SET_STR(F) e.set##F(rowText(r, k++));
-#define CHK_I32(F) EXPECT_EQ(static_cast<int>(r.i32 + (k++)), e.get##F()) << #F;
-#define CHK_U32(F) EXPECT_EQ(static_cast<unsigned int>(r.u32 + (k++)), e.get##F()) << #F;
-#define CHK_I64(F) EXPECT_EQ(static_cast<long>(r.i64 + (k++)), e.get##F()) << #F;
-#define CHK_U64(F) EXPECT_EQ(static_cast<unsigned long>(r.u64 + (k++)), e.get##F()) << #F;
-#define CHK_STR(F) EXPECT_EQ(rowText(r, k++), e.get##F()) << #F;
-
-#define DEFINE_FILL_CHECK(Name, E, I32, U32, I64, U64, STR)             \
-    void fill##Name(E& e, const XdrValueRow& r) {                        \
-        int k = 0;                                                       \
-        I32(SET_I32) U32(SET_U32) I64(SET_I64) U64(SET_U64) STR(SET_STR) \
-    }                                                                    \
-    void check##Name(const E& e, const XdrValueRow& r) {                 \
-        int k = 0;                                                       \
-        I32(CHK_I32) U32(CHK_U32) I64(CHK_I64) U64(CHK_U64) STR(CHK_STR) \
-    }
-
 namespace {
 DEFINE_FILL_CHECK(Array, KPArrayInfo, NONE, ARR_U32, NONE, ARR_U64, ARR_STR)
 DEFINE_FILL_CHECK(Engine, KPEngineInfo, NONE, ENG_U32, NONE, ENG_U64, ENG_STR)

@@ -51,30 +51,6 @@ using snapmodel::wire::faults::FailAllocationsAfter;
 #define MAP_I64(X) X(GroupId)
 #define MAP_U64(X) X(Flags)
 
-#define NONE(X)
-
-// Sets every field from the row (base + position) and checks them back.
-#define SET_I32(F) e.set##F(static_cast<int>(r.i32 + (k++)));
-#define SET_U32(F) e.set##F(static_cast<unsigned int>(r.u32 + (k++)));
-#define SET_I64(F) e.set##F(static_cast<long>(r.i64 + (k++)));
-#define SET_U64(F) e.set##F(static_cast<unsigned long>(r.u64 + (k++)));
-#define SET_STR(F) e.set##F(rowText(r, k++));
-#define CHK_I32(F) EXPECT_EQ(static_cast<int>(r.i32 + (k++)), e.get##F()) << #F;
-#define CHK_U32(F) EXPECT_EQ(static_cast<unsigned int>(r.u32 + (k++)), e.get##F()) << #F;
-#define CHK_I64(F) EXPECT_EQ(static_cast<long>(r.i64 + (k++)), e.get##F()) << #F;
-#define CHK_U64(F) EXPECT_EQ(static_cast<unsigned long>(r.u64 + (k++)), e.get##F()) << #F;
-#define CHK_STR(F) EXPECT_EQ(rowText(r, k++), e.get##F()) << #F;
-
-#define DEFINE_FILL_CHECK(Name, E, I32, U32, I64, U64, STR)                      \
-    void fill##Name(E& e, const XdrValueRow& r) {                                 \
-        int k = 0;                                                                \
-        I32(SET_I32) U32(SET_U32) I64(SET_I64) U64(SET_U64) STR(SET_STR)          \
-    }                                                                             \
-    void check##Name(const E& e, const XdrValueRow& r) {                          \
-        int k = 0;                                                                \
-        I32(CHK_I32) U32(CHK_U32) I64(CHK_I64) U64(CHK_U64) STR(CHK_STR)          \
-    }
-
 namespace {
 DEFINE_FILL_CHECK(Volume, KPVolumeInfo, VOL_I32, VOL_U32, VOL_I64, VOL_U64, VOL_STR)
 DEFINE_FILL_CHECK(Snap, KPSnapInfo, SNAP_I32, SNAP_U32, SNAP_I64, SNAP_U64, SNAP_STR)
