@@ -124,12 +124,6 @@ void setLevel(int value) {
     s.level = value;
 }
 
-int level() {
-    State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    return s.level;
-}
-
 void setSink(Sink sink) {
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);

@@ -37,7 +37,6 @@ namespace debuglog {
 // Hooks for tests and embedding programs.
 SNAPMODEL_API void setAppDebugLevel(const std::string& name, int level);
 SNAPMODEL_API void setLevel(int level);
-SNAPMODEL_API int level();
 
 using Sink = std::function<void(const std::string& module, int level, const std::string& text)>;
 // A sink receives every written line (module, level, text) instead of the file.
