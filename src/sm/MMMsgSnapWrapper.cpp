@@ -15,17 +15,22 @@
 
 namespace {
 
-using snapmodel::wire::releaseList;
-
-template <class T>
-void releaseElement(T& element) {
-    MMMsgSnapWrapper::freeXDRStruct(element);
-}
-
-// Releases a list of the messaging layer's form { X_len; X_val }.
+// Releases a list of the messaging layer's form { X_len; X_val }, each
+// element with its own release.
 template <class Count, class T>
 void releaseWireList(Count& count, T*& array) {
-    releaseList(count, array, [](T& element) { releaseElement(element); });
+    snapmodel::wire::releaseList(count, array, [](T& element) { MMMsgSnapWrapper::freeXDRStruct(element); });
+}
+
+// The six entity lists that both container forms hold, in their order.
+template <class Container>
+void releaseEntityLists(Container& s) {
+    releaseWireList(s.VolumeList.VolumeList_len, s.VolumeList.VolumeList_val);
+    releaseWireList(s.SnapList.SnapList_len, s.SnapList.SnapList_val);
+    releaseWireList(s.MetaDataList.MetaDataList_len, s.MetaDataList.MetaDataList_val);
+    releaseWireList(s.VolSnapMapList.VolSnapMapList_len, s.VolSnapMapList.VolSnapMapList_val);
+    releaseWireList(s.ControlHostList.ControlHostList_len, s.ControlHostList.ControlHostList_val);
+    releaseWireList(s.SnapShotEngineList.SnapShotEngineList_len, s.SnapShotEngineList.SnapShotEngineList_val);
 }
 
 }  // namespace
@@ -120,23 +125,13 @@ void MMMsgSnapWrapper::freeXDRStruct(MM_SMSnapShotEngineInfo& s) {
 // ---- SM container structures ---------------------------------------------
 
 void MMMsgSnapWrapper::freeXDRStruct(MM_SMVolSnapInfo& s) {
-    releaseWireList(s.VolumeList.VolumeList_len, s.VolumeList.VolumeList_val);
-    releaseWireList(s.SnapList.SnapList_len, s.SnapList.SnapList_val);
-    releaseWireList(s.MetaDataList.MetaDataList_len, s.MetaDataList.MetaDataList_val);
-    releaseWireList(s.VolSnapMapList.VolSnapMapList_len, s.VolSnapMapList.VolSnapMapList_val);
-    releaseWireList(s.ControlHostList.ControlHostList_len, s.ControlHostList.ControlHostList_val);
-    releaseWireList(s.SnapShotEngineList.SnapShotEngineList_len, s.SnapShotEngineList.SnapShotEngineList_val);
+    releaseEntityLists(s);
     freeString(s.ErrorString);
     freeString(s.ReserveFieldStr);
 }
 
 void MMMsgSnapWrapper::freeXDRStruct(MM_SMVolSnapInfo2& s) {
-    releaseWireList(s.VolumeList.VolumeList_len, s.VolumeList.VolumeList_val);
-    releaseWireList(s.SnapList.SnapList_len, s.SnapList.SnapList_val);
-    releaseWireList(s.MetaDataList.MetaDataList_len, s.MetaDataList.MetaDataList_val);
-    releaseWireList(s.VolSnapMapList.VolSnapMapList_len, s.VolSnapMapList.VolSnapMapList_val);
-    releaseWireList(s.ControlHostList.ControlHostList_len, s.ControlHostList.ControlHostList_val);
-    releaseWireList(s.SnapShotEngineList.SnapShotEngineList_len, s.SnapShotEngineList.SnapShotEngineList_val);
+    releaseEntityLists(s);
     freeXDRStruct(s.ArrayInfo);
     freeString(s.ErrorString);
     freeString(s.ReserveFieldStr);

@@ -6,22 +6,19 @@
 #include "core/DumpWriter.h"
 #include "sm/ArrayConfigText.h"
 #include "platform/Format.h"
+#include "sm/SMFacade.h"
 #include "sm/SMText.h"
 #include "snapmodel/core/StringHelpers.h"
 #include "snapmodel/core/WireMemory.h"
 #include "snapmodel/entities/KPArrayInfo.h"
-#include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "snapmodel/wire/MM_SMControlHostInfo.h"
 #include "snapmodel/wire/MM_SMHostEngine.h"
 
 namespace {
 
-// A 32-bit wire slot fed into a 64-bit core word: sign-extended.
-unsigned long widen(int32_t slot) { return static_cast<unsigned long>(static_cast<long>(slot)); }
-
-// The low 32 bits of a 64-bit core word as a signed slot value.
-int32_t low32(unsigned long word) { return static_cast<int32_t>(static_cast<uint32_t>(word)); }
+using snapmodel::smfacade::low32;
+using snapmodel::smfacade::signExtend;
 
 // Copies text into a fixed character field, cut so that a NUL always ends it.
 template <std::size_t N>
@@ -42,7 +39,7 @@ void readHostMembers(KPArrayInfo& a, const Wire& w) {
     a.setArrayNum(w.ControlHostId);
     a.setEngineId(static_cast<unsigned int>(w.SnapShotEngineId));
     a.setHostPortNumber(static_cast<unsigned int>(w.SMHostPortNumber));
-    a.setHostFlags(widen(w.SMHostFlags));
+    a.setHostFlags(signExtend(w.SMHostFlags));
     a.setHostStatus(static_cast<unsigned int>(w.SMHostStatus));
     a.setHostOption(static_cast<unsigned int>(w.SMHostOption));
     a.setSourceId(static_cast<unsigned int>(w.SourceId));
@@ -81,7 +78,7 @@ int writeHostMembers(const KPArrayInfo& a, Wire& w) {
 
 }  // namespace
 
-// ---- holder ----------------------------------------------------------------
+// ---- life cycle -------------------------------------------------------------
 
 SMControlHostInfoDS::SMControlHostInfoDS() : m_pKPArrayInfo(nullptr), ReserveField5(0), ReserveField6(0) {
     init();
@@ -89,27 +86,18 @@ SMControlHostInfoDS::SMControlHostInfoDS() : m_pKPArrayInfo(nullptr), ReserveFie
 
 SMControlHostInfoDS::SMControlHostInfoDS(const SMControlHostInfoDS& other)
     : m_pKPArrayInfo(nullptr), ReserveField5(0), ReserveField6(0) {
-    init();
     copy(other);
 }
 
 SMControlHostInfoDS& SMControlHostInfoDS::operator=(const SMControlHostInfoDS& other) {
-    // Assigning a holder to itself keeps its values.
-    if (this != &other) copy(other);
+    copy(other);
     return *this;
 }
 
-SMControlHostInfoDS::~SMControlHostInfoDS() {
-    delete m_pKPArrayInfo;
-    m_pKPArrayInfo = nullptr;
-}
+SMControlHostInfoDS::~SMControlHostInfoDS() { snapmodel::smfacade::destroy(m_pKPArrayInfo); }
 
 void SMControlHostInfoDS::init() {
-    if (m_pKPArrayInfo != nullptr) {
-        m_pKPArrayInfo->init(false, 0);
-    } else {
-        m_pKPArrayInfo = new KPArrayInfo();
-    }
+    snapmodel::smfacade::initCore(m_pKPArrayInfo);
     AdminConsole.clear();
     Properties.clear();
     ReserveField5 = 0;
@@ -117,23 +105,16 @@ void SMControlHostInfoDS::init() {
 }
 
 void SMControlHostInfoDS::copy(const SMControlHostInfoDS& other) {
+    // Copying onto itself must keep the values, so it is not re-initialised.
     if (&other == this) return;
-    init();
-    if (other.m_pKPArrayInfo != nullptr) m_pKPArrayInfo->copy(*other.m_pKPArrayInfo, 0);
+    snapmodel::smfacade::copyCore(m_pKPArrayInfo, other.m_pKPArrayInfo);
     ReserveField5 = other.ReserveField5;
     ReserveField6 = other.ReserveField6;
     AdminConsole = other.AdminConsole;
     Properties = other.Properties;
 }
 
-// ---- life cycle -------------------------------------------------------------
-
-SMControlHostInfo::SMControlHostInfo() : m_pSMControlHostInfoDS(nullptr) { init(); }
-
-SMControlHostInfo::SMControlHostInfo(const SMControlHostInfo& other) : m_pSMControlHostInfoDS(nullptr) {
-    init();
-    if (other.m_pSMControlHostInfoDS != nullptr) m_pSMControlHostInfoDS->copy(*other.m_pSMControlHostInfoDS);
-}
+SNAPMODEL_SM_FACADE_LIFE_CYCLE(SMControlHostInfo, m_pSMControlHostInfoDS)
 
 SMControlHostInfo::SMControlHostInfo(const MM_SMControlHostInfo& wire) : m_pSMControlHostInfoDS(nullptr) {
     *this = wire;
@@ -145,19 +126,6 @@ SMControlHostInfo::SMControlHostInfo(const REL80_MM_SMControlHostInfo& wire) : m
 
 SMControlHostInfo::SMControlHostInfo(const MM_SMControlHostInfo2& wire) : m_pSMControlHostInfoDS(nullptr) {
     *this = wire;
-}
-
-SMControlHostInfo::~SMControlHostInfo() { deinit(); }
-
-SMControlHostInfo& SMControlHostInfo::operator=(const SMControlHostInfo& other) {
-    if (this == &other) return *this;
-    if (m_pSMControlHostInfoDS == nullptr) init();
-    if (other.m_pSMControlHostInfoDS != nullptr) {
-        m_pSMControlHostInfoDS->copy(*other.m_pSMControlHostInfoDS);
-    } else {
-        m_pSMControlHostInfoDS->init();
-    }
-    return *this;
 }
 
 SMControlHostInfo& SMControlHostInfo::operator=(const MM_SMControlHostInfo& w) {
@@ -181,7 +149,7 @@ SMControlHostInfo& SMControlHostInfo::operator=(const MM_SMControlHostInfo2& w) 
     a.setIsActive(static_cast<unsigned int>(w.IsActive));
     a.setBrokenCode(static_cast<unsigned int>(w.BrokenCode));
     a.setReasonCode(static_cast<unsigned int>(w.ReasonCode));
-    a.setFlags(widen(w.Flags));
+    a.setFlags(signExtend(w.Flags));
     if (w.AdminConsole != nullptr) m_pSMControlHostInfoDS->AdminConsole = w.AdminConsole;
     if (w.Properties != nullptr) m_pSMControlHostInfoDS->Properties = w.Properties;
     a.setReserveField1(w.ReserveField1);
@@ -200,7 +168,7 @@ SMControlHostInfo& SMControlHostInfo::operator=(const REL80_MM_SMControlHostInfo
     a.setArrayNum(w.ControlHostId);
     a.setEngineId(static_cast<unsigned int>(w.SnapShotEngineId));
     a.setHostPortNumber(static_cast<unsigned int>(w.SMHostPortNumber));
-    a.setHostFlags(widen(w.SMHostFlags));
+    a.setHostFlags(signExtend(w.SMHostFlags));
     a.setHostStatus(static_cast<unsigned int>(w.SMHostStatus));
     a.setHostOption(static_cast<unsigned int>(w.SMHostOption));
     // A peer's array need not hold a NUL: never read past its last byte.
@@ -216,20 +184,6 @@ SMControlHostInfo& SMControlHostInfo::operator=(const REL80_MM_SMControlHostInfo
     if (w.ReserveFieldStr != nullptr) a.setReserveFieldStr(w.ReserveFieldStr);
     return *this;
 }
-
-void SMControlHostInfo::init() {
-    if (m_pSMControlHostInfoDS == nullptr) {
-        m_pSMControlHostInfoDS = new SMControlHostInfoDS();
-    }
-    m_pSMControlHostInfoDS->init();
-}
-
-void SMControlHostInfo::deinit() {
-    delete m_pSMControlHostInfoDS;
-    m_pSMControlHostInfoDS = nullptr;
-}
-
-void SMControlHostInfo::reset() { init(); }
 
 // ---- wire forms -------------------------------------------------------------
 
@@ -293,13 +247,6 @@ int SMControlHostInfo::fillXDRStruct(REL80_MM_SMControlHostInfo& w) const {
 
 void SMControlHostInfo::dump(std::string& text) const { core().dump(text, false); }
 
-void SMControlHostInfo::dump(bool enabled) const {
-    if (!enabled) return;
-    std::string text;
-    dump(text);
-    snapmodel::dump::logText("SMControlHostInfo", text);
-}
-
 const char* SMControlHostInfo::getMiniDump(std::string& out) const { return core().getMiniDump(out); }
 
 const char* SMControlHostInfo::getInputDetails(unsigned long bits, std::string& out) const {
@@ -321,23 +268,17 @@ unsigned int SMControlHostInfo::getStatusAndErrorDetails(unsigned int& statusCod
 }
 
 bool SMControlHostInfo::getArrayConfigValueInt(const std::string& name, int& value) const {
-    value = 0;
-    const std::string text = core().getReserveFieldStr();
-    if (text.empty()) return false;
     snapmodel::arrayconfig::Record record;
-    if (!snapmodel::arrayconfig::findRecord(text, name, record)) return false;
-    value = snapmodel::smtext::readInt(record.value);
-    return true;
+    const bool found = snapmodel::arrayconfig::findRecord(core().getReserveFieldStr(), name, record);
+    value = found ? snapmodel::smtext::readInt(record.value) : 0;
+    return found;
 }
 
 bool SMControlHostInfo::getArrayConfigValueStr(const std::string& name, std::string& value) const {
-    value.clear();
-    const std::string text = core().getReserveFieldStr();
-    if (text.empty()) return false;
     snapmodel::arrayconfig::Record record;
-    if (!snapmodel::arrayconfig::findRecord(text, name, record)) return false;
-    value = record.value;
-    return true;
+    const bool found = snapmodel::arrayconfig::findRecord(core().getReserveFieldStr(), name, record);
+    value = found ? record.value : std::string();
+    return found;
 }
 
 void SMControlHostInfo::setExtendedValues(const std::string& text) { core().setExtendedValues(text); }
@@ -394,7 +335,7 @@ void SMControlHostInfo::setSnapShotEngineId(int v) { core().setEngineId(static_c
 int SMControlHostInfo::getSMHostPortNumber() const { return static_cast<int>(core().getHostPortNumber()); }
 void SMControlHostInfo::setSMHostPortNumber(int v) { core().setHostPortNumber(static_cast<unsigned int>(v)); }
 int SMControlHostInfo::getSMHostFlags() const { return low32(core().getHostFlags()); }
-void SMControlHostInfo::setSMHostFlags(int v) { core().setHostFlags(widen(v)); }
+void SMControlHostInfo::setSMHostFlags(int v) { core().setHostFlags(signExtend(v)); }
 int SMControlHostInfo::getSMHostStatus() const { return static_cast<int>(core().getHostStatus()); }
 void SMControlHostInfo::setSMHostStatus(int v) { core().setHostStatus(static_cast<unsigned int>(v)); }
 int SMControlHostInfo::getSMHostOption() const { return static_cast<int>(core().getHostOption()); }
@@ -430,7 +371,7 @@ void SMControlHostInfo::setReserveField4(int v) { core().setReserveField4(v); }
 std::string SMControlHostInfo::getReserveFieldStr() const { return core().getReserveFieldStr(); }
 void SMControlHostInfo::setReserveFieldStr(std::string v) { core().setReserveFieldStr(v); }
 int SMControlHostInfo::getFlags() const { return low32(core().getFlags()); }
-void SMControlHostInfo::setFlags(int v) { core().setFlags(widen(v)); }
+void SMControlHostInfo::setFlags(int v) { core().setFlags(signExtend(v)); }
 int SMControlHostInfo::getMountHostId() const { return core().getMAHostId(); }
 void SMControlHostInfo::setMountHostId(int v) { core().setMAHostId(v); }
 unsigned int SMControlHostInfo::getClientId() const { return core().getClientId(); }

@@ -1,16 +1,14 @@
 #include "snapmodel/sm/SMMetaDataInfo.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
 #include "core/DumpWriter.h"
 #include "snapmodel/core/StringHelpers.h"
-#include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "platform/Format.h"
+#include "sm/SMFacade.h"
 #include "sm/SMText.h"
 
 namespace {
@@ -40,66 +38,14 @@ void splitAtHash(const std::string& text, std::string& head, std::string& tail) 
 
 }  // namespace
 
-// ---------------------------------------------------------------- holder
-
-SMMetaDataInfoDS::SMMetaDataInfoDS() : MetaData(nullptr) { init(); }
-
-SMMetaDataInfoDS::SMMetaDataInfoDS(const SMMetaDataInfoDS& other) : MetaData(nullptr) {
-    init();
-    copy(other);
-}
-
-SMMetaDataInfoDS& SMMetaDataInfoDS::operator=(const SMMetaDataInfoDS& other) {
-    if (this != &other) {
-        init();
-        copy(other);
-    }
-    return *this;
-}
-
-SMMetaDataInfoDS::~SMMetaDataInfoDS() {
-    delete MetaData;
-    MetaData = nullptr;
-}
-
-void SMMetaDataInfoDS::init() {
-    if (MetaData != nullptr)
-        MetaData->init(false, 0);
-    else
-        MetaData = new KPMetaDataInfo();
-}
-
-void SMMetaDataInfoDS::copy(const SMMetaDataInfoDS& other) {
-    // Copying onto itself must keep the values, so it is not re-initialised.
-    if (this == &other) return;
-    init();
-    if (other.MetaData != nullptr) MetaData->copy(*other.MetaData, 0);
-}
-
 // ---------------------------------------------------------------- life cycle
 
-SMMetaDataInfo::SMMetaDataInfo() : m_pDS(nullptr) { init(); }
-
-SMMetaDataInfo::SMMetaDataInfo(const SMMetaDataInfo& other) : m_pDS(nullptr) {
-    init();
-    if (other.m_pDS != nullptr) m_pDS->copy(*other.m_pDS);
-}
+SNAPMODEL_SM_HOLDER(SMMetaDataInfoDS, MetaData)
+SNAPMODEL_SM_FACADE_LIFE_CYCLE(SMMetaDataInfo, m_pDS)
 
 SMMetaDataInfo::SMMetaDataInfo(const MM_SMMetaDataInfo& wire) : m_pDS(nullptr) {
     init();
     applyWire(wire);
-}
-
-SMMetaDataInfo::~SMMetaDataInfo() { deinit(); }
-
-SMMetaDataInfo& SMMetaDataInfo::operator=(const SMMetaDataInfo& other) {
-    if (this == &other) return *this;
-    if (m_pDS == nullptr) init();
-    if (other.m_pDS != nullptr)
-        m_pDS->copy(*other.m_pDS);
-    else
-        m_pDS->init();
-    return *this;
 }
 
 SMMetaDataInfo& SMMetaDataInfo::operator=(const MM_SMMetaDataInfo& wire) {
@@ -107,21 +53,6 @@ SMMetaDataInfo& SMMetaDataInfo::operator=(const MM_SMMetaDataInfo& wire) {
     applyWire(wire);
     return *this;
 }
-
-void SMMetaDataInfo::init() {
-    if (m_pDS == nullptr) {
-        m_pDS = new SMMetaDataInfoDS();
-        return;
-    }
-    m_pDS->init();
-}
-
-void SMMetaDataInfo::deinit() {
-    delete m_pDS;
-    m_pDS = nullptr;
-}
-
-void SMMetaDataInfo::reset() { init(); }
 
 // ---------------------------------------------------------------- wire form
 
@@ -254,13 +185,6 @@ void SMMetaDataInfo::dump(std::string& text) const {
     text += "ReserveFieldStr-[";
     text += m.getReserveFieldStr();
     text += "]\n\n";
-}
-
-void SMMetaDataInfo::dump(bool enabled) const {
-    if (!enabled) return;
-    std::string text;
-    dump(text);
-    snapmodel::dump::logText("SMMetaDataInfo", text);
 }
 
 // ---------------------------------------------------------------- accessors

@@ -3,20 +3,23 @@
 #include <cstring>
 
 #include "snapmodel/core/StringHelpers.h"
-#include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
-#include "core/DumpWriter.h"
 #include "platform/Format.h"
+#include "sm/SMFacade.h"
 #include "sm/SMText.h"
 
 namespace {
 
+using snapmodel::smfacade::borrowedFlagSlot;
+using snapmodel::smfacade::joinFlagWord;
+using snapmodel::smfacade::low32;
+using snapmodel::smfacade::lowFlagBits;
+using snapmodel::smfacade::ownFlagSlot;
+using snapmodel::smfacade::withLowFlagBits;
+
 constexpr std::size_t kMaxErrorString = 65535;
-constexpr uint64_t kLow31 = 0x7FFFFFFFull;
 
 inline uint32_t bits(int32_t v) { return static_cast<uint32_t>(v); }
-inline int32_t low32(uint64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
-inline int32_t low32(int64_t v) { return low32(static_cast<uint64_t>(v)); }
 inline int32_t slot(uint32_t v) { return static_cast<int32_t>(v); }
 
 // Fields the two wire forms share, read in structure order.  The flag word,
@@ -118,50 +121,10 @@ int writeTail(const KPSnapInfo& s, Wire& w) {
 
 }  // namespace
 
-// ---------------------------------------------------------------- holder
-
-SMSnapInfoDS::SMSnapInfoDS() : Snap(nullptr) { init(); }
-
-SMSnapInfoDS::SMSnapInfoDS(const SMSnapInfoDS& other) : Snap(nullptr) {
-    init();
-    copy(other);
-}
-
-SMSnapInfoDS& SMSnapInfoDS::operator=(const SMSnapInfoDS& other) {
-    if (this != &other) {
-        init();
-        copy(other);
-    }
-    return *this;
-}
-
-SMSnapInfoDS::~SMSnapInfoDS() {
-    delete Snap;
-    Snap = nullptr;
-}
-
-void SMSnapInfoDS::init() {
-    if (Snap != nullptr)
-        Snap->init(false, 0);
-    else
-        Snap = new KPSnapInfo();
-}
-
-void SMSnapInfoDS::copy(const SMSnapInfoDS& other) {
-    // Copying onto itself must keep the values, so it is not re-initialised.
-    if (this == &other) return;
-    init();
-    if (other.Snap != nullptr) Snap->copy(*other.Snap, 0);
-}
-
 // ---------------------------------------------------------------- life cycle
 
-SMSnapInfo::SMSnapInfo() : m_pDS(nullptr) { init(); }
-
-SMSnapInfo::SMSnapInfo(const SMSnapInfo& other) : m_pDS(nullptr) {
-    init();
-    if (other.m_pDS != nullptr) m_pDS->copy(*other.m_pDS);
-}
+SNAPMODEL_SM_HOLDER(SMSnapInfoDS, Snap)
+SNAPMODEL_SM_FACADE_LIFE_CYCLE(SMSnapInfo, m_pDS)
 
 SMSnapInfo::SMSnapInfo(const MM_SMSnapInfo& wire) : m_pDS(nullptr) {
     init();
@@ -171,18 +134,6 @@ SMSnapInfo::SMSnapInfo(const MM_SMSnapInfo& wire) : m_pDS(nullptr) {
 SMSnapInfo::SMSnapInfo(const MM_SMSnapInfo2& wire) : m_pDS(nullptr) {
     init();
     applyWire(wire);
-}
-
-SMSnapInfo::~SMSnapInfo() { deinit(); }
-
-SMSnapInfo& SMSnapInfo::operator=(const SMSnapInfo& other) {
-    if (this == &other) return *this;
-    if (m_pDS == nullptr) init();
-    if (other.m_pDS != nullptr)
-        m_pDS->copy(*other.m_pDS);
-    else
-        m_pDS->init();
-    return *this;
 }
 
 SMSnapInfo& SMSnapInfo::operator=(const MM_SMSnapInfo& wire) {
@@ -197,30 +148,13 @@ SMSnapInfo& SMSnapInfo::operator=(const MM_SMSnapInfo2& wire) {
     return *this;
 }
 
-void SMSnapInfo::init() {
-    if (m_pDS == nullptr) {
-        m_pDS = new SMSnapInfoDS();
-        return;
-    }
-    m_pDS->init();
-}
-
-void SMSnapInfo::deinit() {
-    delete m_pDS;
-    m_pDS = nullptr;
-}
-
-void SMSnapInfo::reset() { init(); }
-
 // ---------------------------------------------------------------- wire forms
 
 void SMSnapInfo::applyWire(const MM_SMSnapInfo& w) {
     KPSnapInfo& s = *m_pDS->Snap;
     readHead(s, w);
     // Bits 31 to 62 of the flag word travel in the DeviceEntryType slot.
-    const uint64_t flags = static_cast<uint64_t>(static_cast<int64_t>(w.SnapFlags)) |
-                           (static_cast<uint64_t>(static_cast<int64_t>(w.DeviceEntryType)) << 31);
-    s.setSnapFlags(flags);
+    s.setSnapFlags(joinFlagWord(w.SnapFlags, w.DeviceEntryType));
     readMiddle(s, w);
     s.setDeviceEntryType(0u);
     readStrings(s, w);
@@ -248,9 +182,9 @@ int SMSnapInfo::fillXDRStruct(MM_SMSnapInfo& w) const {
     const KPSnapInfo& s = *m_pDS->Snap;
     const uint64_t flags = s.getSnapFlags();
     writeHead(s, w);
-    w.SnapFlags = static_cast<int32_t>(flags & kLow31);
+    w.SnapFlags = ownFlagSlot(flags);
     writeMiddle(s, w);
-    w.DeviceEntryType = low32(flags >> 31);
+    w.DeviceEntryType = borrowedFlagSlot(flags);
     if (!writeStrings(s, w)) return -1;
     return writeTail(s, w);
 }
@@ -313,13 +247,6 @@ void SMSnapInfo::dump(std::string& text) const {
     text += "ReserveFieldStr-[";
     text += s.getReserveFieldStr();
     text += "]\n\n";
-}
-
-void SMSnapInfo::dump(bool enabled) const {
-    if (!enabled) return;
-    std::string text;
-    dump(text);
-    snapmodel::dump::logText("SMSnapInfo", text);
 }
 
 void SMSnapInfo::xize(std::string& text) const {
@@ -446,14 +373,10 @@ SM_CSTR_ACCESSORS(Vendor, Vendor)
 SM_CSTR_ACCESSORS(Product, Product)
 SM_CSTR_ACCESSORS(DevId, DevId)
 
-int SMSnapInfo::getSnapFlags() const {
-    return static_cast<int>(SM_SNAP.getSnapFlags() & kLow31);
-}
+int SMSnapInfo::getSnapFlags() const { return lowFlagBits(SM_SNAP.getSnapFlags()); }
 
 void SMSnapInfo::setSnapFlags(int value) {
-    if (value < 0) return;
-    const uint64_t flags = (SM_SNAP.getSnapFlags() & ~kLow31) | static_cast<uint64_t>(value);
-    SM_SNAP.setSnapFlags(flags);
+    SM_SNAP.setSnapFlags(withLowFlagBits(SM_SNAP.getSnapFlags(), value));
 }
 
 int64_t SMSnapInfo::getSnapFlagsEx() const { return static_cast<int64_t>(SM_SNAP.getSnapFlags()); }
@@ -502,10 +425,9 @@ void SMSnapInfo::newInquiry(const unsigned char& pageCode) { SM_SNAP.newInquiry(
 
 void SMSnapInfo::setInquiry(const unsigned char& pageCode, const unsigned char* data,
                             unsigned int length) {
-    // The page buffer holds 256 bytes, and a missing buffer has nothing to
-    // store.
+    // A missing buffer has nothing to store (the core would add an empty
+    // page); the core cuts longer data to the 256 bytes of the page buffer.
     if (data == nullptr) return;
-    if (length > snapmodel::kInquiryResponseSize) length = snapmodel::kInquiryResponseSize;
     SM_SNAP.setInquiry(pageCode, data, length);
 }
 

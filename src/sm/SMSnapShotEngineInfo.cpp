@@ -3,12 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/DumpWriter.h"
 #include "platform/Format.h"
-#include "sm/SMText.h"
+#include "sm/SMFacade.h"
 #include "snapmodel/core/StringHelpers.h"
 #include "snapmodel/entities/KPEngineInfo.h"
-#include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "snapmodel/wire/KPEntitiesXdr.h"
 #include "snapmodel/wire/MM_SMHostEngine.h"
@@ -16,9 +14,13 @@
 
 namespace {
 
-unsigned long widen(int32_t slot) { return static_cast<unsigned long>(static_cast<long>(slot)); }
-
-const unsigned long kLow31 = 0x7FFFFFFFUL;
+using snapmodel::smfacade::borrowedFlagSlot;
+using snapmodel::smfacade::joinFlagWord;
+using snapmodel::smfacade::low32;
+using snapmodel::smfacade::lowFlagBits;
+using snapmodel::smfacade::ownFlagSlot;
+using snapmodel::smfacade::signExtend;
+using snapmodel::smfacade::withLowFlagBits;
 
 struct EngineIdentity {
     unsigned int engineId;
@@ -66,64 +68,13 @@ const EngineIdentity* findIdentity(unsigned int engineId) {
 
 }  // namespace
 
-// ---- holder ----------------------------------------------------------------
-
-SMSnapShotEngineInfoDS::SMSnapShotEngineInfoDS() : m_pKPEngineInfo(nullptr) { init(); }
-
-SMSnapShotEngineInfoDS::SMSnapShotEngineInfoDS(const SMSnapShotEngineInfoDS& other) : m_pKPEngineInfo(nullptr) {
-    init();
-    copy(other);
-}
-
-SMSnapShotEngineInfoDS& SMSnapShotEngineInfoDS::operator=(const SMSnapShotEngineInfoDS& other) {
-    // Assigning a holder to itself keeps its values.
-    if (this != &other) copy(other);
-    return *this;
-}
-
-SMSnapShotEngineInfoDS::~SMSnapShotEngineInfoDS() {
-    delete m_pKPEngineInfo;
-    m_pKPEngineInfo = nullptr;
-}
-
-void SMSnapShotEngineInfoDS::init() {
-    if (m_pKPEngineInfo != nullptr) {
-        m_pKPEngineInfo->init(false, 0);
-    } else {
-        m_pKPEngineInfo = new KPEngineInfo();
-    }
-}
-
-void SMSnapShotEngineInfoDS::copy(const SMSnapShotEngineInfoDS& other) {
-    if (&other == this) return;
-    init();
-    if (other.m_pKPEngineInfo != nullptr) m_pKPEngineInfo->copy(*other.m_pKPEngineInfo, 0);
-}
-
 // ---- life cycle -------------------------------------------------------------
 
-SMSnapShotEngineInfo::SMSnapShotEngineInfo() : m_pSMSnapShotEngineInfoDS(nullptr) { init(); }
-
-SMSnapShotEngineInfo::SMSnapShotEngineInfo(const SMSnapShotEngineInfo& other) : m_pSMSnapShotEngineInfoDS(nullptr) {
-    init();
-    if (other.m_pSMSnapShotEngineInfoDS != nullptr) m_pSMSnapShotEngineInfoDS->copy(*other.m_pSMSnapShotEngineInfoDS);
-}
+SNAPMODEL_SM_HOLDER(SMSnapShotEngineInfoDS, m_pKPEngineInfo)
+SNAPMODEL_SM_FACADE_LIFE_CYCLE(SMSnapShotEngineInfo, m_pSMSnapShotEngineInfoDS)
 
 SMSnapShotEngineInfo::SMSnapShotEngineInfo(const MM_SMSnapShotEngineInfo& wire) : m_pSMSnapShotEngineInfoDS(nullptr) {
     *this = wire;
-}
-
-SMSnapShotEngineInfo::~SMSnapShotEngineInfo() { deinit(); }
-
-SMSnapShotEngineInfo& SMSnapShotEngineInfo::operator=(const SMSnapShotEngineInfo& other) {
-    if (this == &other) return *this;
-    if (m_pSMSnapShotEngineInfoDS == nullptr) init();
-    if (other.m_pSMSnapShotEngineInfoDS != nullptr) {
-        m_pSMSnapShotEngineInfoDS->copy(*other.m_pSMSnapShotEngineInfoDS);
-    } else {
-        m_pSMSnapShotEngineInfoDS->init();
-    }
-    return *this;
 }
 
 SMSnapShotEngineInfo& SMSnapShotEngineInfo::operator=(const MM_SMSnapShotEngineInfo& w) {
@@ -136,8 +87,8 @@ SMSnapShotEngineInfo& SMSnapShotEngineInfo::operator=(const MM_SMSnapShotEngineI
     if (w.Version != nullptr) e.setVersion(w.Version);
     if (w.SnapEngineExePath != nullptr) e.setExePath(w.SnapEngineExePath);
     // The word's bits 31 to 62 come in the borrowed ReserveField1 slot.
-    e.setCapabilities(widen(w.Capabilities) | (widen(w.ReserveField1) << 31));
-    e.setEngineFlags(widen(w.SnapShotEngineFlags));
+    e.setCapabilities(joinFlagWord(w.Capabilities, w.ReserveField1));
+    e.setEngineFlags(signExtend(w.SnapShotEngineFlags));
     e.setMountCacheExpiryInterval(static_cast<unsigned int>(w.MountCacheExpiryInterval));
     e.setMountStatusUpdateExpiryInterval(static_cast<unsigned int>(w.MountStatusUpdateExpiryInterval));
     e.setEngineType(static_cast<unsigned int>(w.SnapEngineType));
@@ -154,20 +105,6 @@ SMSnapShotEngineInfo& SMSnapShotEngineInfo::operator=(const KPEngineXdr& w) {
     SnapMsgXformer::xdr2wrapper(w, core());
     return *this;
 }
-
-void SMSnapShotEngineInfo::init() {
-    if (m_pSMSnapShotEngineInfoDS == nullptr) {
-        m_pSMSnapShotEngineInfoDS = new SMSnapShotEngineInfoDS();
-    }
-    m_pSMSnapShotEngineInfoDS->init();
-}
-
-void SMSnapShotEngineInfo::deinit() {
-    delete m_pSMSnapShotEngineInfoDS;
-    m_pSMSnapShotEngineInfoDS = nullptr;
-}
-
-void SMSnapShotEngineInfo::reset() { init(); }
 
 KPEngineInfo& SMSnapShotEngineInfo::core() { return *m_pSMSnapShotEngineInfoDS->m_pKPEngineInfo; }
 
@@ -186,9 +123,9 @@ int SMSnapShotEngineInfo::fillXDRStruct(MM_SMSnapShotEngineInfo& w) const {
     if (cpStr(w.Version, e.getVersion()) != 0) return -1;
     if (cpStr(w.SnapEngineExePath, e.getExePath()) != 0) return -1;
     const unsigned long caps = e.getCapabilities();
-    w.Capabilities = static_cast<int32_t>(caps & kLow31);
-    w.ReserveField1 = static_cast<int32_t>(static_cast<uint32_t>(caps >> 31));
-    w.SnapShotEngineFlags = static_cast<int32_t>(static_cast<uint32_t>(e.getEngineFlags()));
+    w.Capabilities = ownFlagSlot(caps);
+    w.ReserveField1 = borrowedFlagSlot(caps);
+    w.SnapShotEngineFlags = low32(e.getEngineFlags());
     w.MountCacheExpiryInterval = static_cast<int32_t>(e.getMountCacheExpiryInterval());
     w.MountStatusUpdateExpiryInterval = static_cast<int32_t>(e.getMountStatusUpdateExpiryInterval());
     w.SnapEngineType = static_cast<int32_t>(e.getEngineType());
@@ -233,13 +170,6 @@ void SMSnapShotEngineInfo::dump(std::string& text) const {
     text += "]\n\n";
 }
 
-void SMSnapShotEngineInfo::dump(bool enabled) const {
-    if (!enabled) return;
-    std::string text;
-    dump(text);
-    snapmodel::dump::logText("SMSnapShotEngineInfo", text);
-}
-
 std::string SMSnapShotEngineInfo::getVendorNameForEngine() const {
     const EngineIdentity* id = findIdentity(core().getEngineId());
     return id != nullptr ? std::string(id->vendor) : std::string();
@@ -265,21 +195,17 @@ void SMSnapShotEngineInfo::setVersion(std::string v) { core().setVersion(v); }
 std::string SMSnapShotEngineInfo::getSnapEngineExePath() const { return core().getExePath(); }
 void SMSnapShotEngineInfo::setSnapEngineExePath(std::string v) { core().setExePath(v); }
 
-int SMSnapShotEngineInfo::getCapabilities() const { return static_cast<int>(core().getCapabilities() & kLow31); }
+int SMSnapShotEngineInfo::getCapabilities() const { return lowFlagBits(core().getCapabilities()); }
 
 void SMSnapShotEngineInfo::setCapabilities(int v) {
-    if (v < 0) return;
-    const unsigned long word = core().getCapabilities();
-    core().setCapabilities((word & ~kLow31) | static_cast<unsigned long>(v));
+    core().setCapabilities(withLowFlagBits(core().getCapabilities(), v));
 }
 
 int64_t SMSnapShotEngineInfo::getCapabilitiesEx() const { return static_cast<int64_t>(core().getCapabilities()); }
 void SMSnapShotEngineInfo::setCapabilitiesEx(const int64_t& v) { core().setCapabilities(static_cast<unsigned long>(v)); }
 
-int SMSnapShotEngineInfo::getSnapShotEngineFlags() const {
-    return static_cast<int>(static_cast<uint32_t>(core().getEngineFlags()));
-}
-void SMSnapShotEngineInfo::setSnapShotEngineFlags(int v) { core().setEngineFlags(widen(v)); }
+int SMSnapShotEngineInfo::getSnapShotEngineFlags() const { return low32(core().getEngineFlags()); }
+void SMSnapShotEngineInfo::setSnapShotEngineFlags(int v) { core().setEngineFlags(signExtend(v)); }
 int SMSnapShotEngineInfo::getSnapEngineType() const { return static_cast<int>(core().getEngineType()); }
 void SMSnapShotEngineInfo::setSnapEngineType(int v) { core().setEngineType(static_cast<unsigned int>(v)); }
 int SMSnapShotEngineInfo::getMountCacheExpiryInterval() const {

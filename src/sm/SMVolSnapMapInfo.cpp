@@ -4,72 +4,18 @@
 #include <cstring>
 
 #include "snapmodel/core/StringHelpers.h"
-#include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
-#include "core/DumpWriter.h"
 #include "platform/Format.h"
-#include "sm/SMText.h"
-
-// ---------------------------------------------------------------- holder
-
-SMVolSnapMapInfoDS::SMVolSnapMapInfoDS() : Map(nullptr) { init(); }
-
-SMVolSnapMapInfoDS::SMVolSnapMapInfoDS(const SMVolSnapMapInfoDS& other) : Map(nullptr) {
-    init();
-    copy(other);
-}
-
-SMVolSnapMapInfoDS& SMVolSnapMapInfoDS::operator=(const SMVolSnapMapInfoDS& other) {
-    if (this != &other) {
-        init();
-        copy(other);
-    }
-    return *this;
-}
-
-SMVolSnapMapInfoDS::~SMVolSnapMapInfoDS() {
-    delete Map;
-    Map = nullptr;
-}
-
-void SMVolSnapMapInfoDS::init() {
-    if (Map != nullptr)
-        Map->init(false, 0);
-    else
-        Map = new KPMapInfo();
-}
-
-void SMVolSnapMapInfoDS::copy(const SMVolSnapMapInfoDS& other) {
-    // Copying onto itself must keep the values, so it is not re-initialised.
-    if (this == &other) return;
-    init();
-    if (other.Map != nullptr) Map->copy(*other.Map, 0);
-}
+#include "sm/SMFacade.h"
 
 // ---------------------------------------------------------------- life cycle
 
-SMVolSnapMapInfo::SMVolSnapMapInfo() : m_pDS(nullptr) { init(); }
-
-SMVolSnapMapInfo::SMVolSnapMapInfo(const SMVolSnapMapInfo& other) : m_pDS(nullptr) {
-    init();
-    if (other.m_pDS != nullptr) m_pDS->copy(*other.m_pDS);
-}
+SNAPMODEL_SM_HOLDER(SMVolSnapMapInfoDS, Map)
+SNAPMODEL_SM_FACADE_LIFE_CYCLE(SMVolSnapMapInfo, m_pDS)
 
 SMVolSnapMapInfo::SMVolSnapMapInfo(const MM_SMVolSnapMapInfo& wire) : m_pDS(nullptr) {
     init();
     applyWire(wire);
-}
-
-SMVolSnapMapInfo::~SMVolSnapMapInfo() { deinit(); }
-
-SMVolSnapMapInfo& SMVolSnapMapInfo::operator=(const SMVolSnapMapInfo& other) {
-    if (this == &other) return *this;
-    if (m_pDS == nullptr) init();
-    if (other.m_pDS != nullptr)
-        m_pDS->copy(*other.m_pDS);
-    else
-        m_pDS->init();
-    return *this;
 }
 
 SMVolSnapMapInfo& SMVolSnapMapInfo::operator=(const MM_SMVolSnapMapInfo& wire) {
@@ -77,21 +23,6 @@ SMVolSnapMapInfo& SMVolSnapMapInfo::operator=(const MM_SMVolSnapMapInfo& wire) {
     applyWire(wire);
     return *this;
 }
-
-void SMVolSnapMapInfo::init() {
-    if (m_pDS == nullptr) {
-        m_pDS = new SMVolSnapMapInfoDS();
-        return;
-    }
-    m_pDS->init();
-}
-
-void SMVolSnapMapInfo::deinit() {
-    delete m_pDS;
-    m_pDS = nullptr;
-}
-
-void SMVolSnapMapInfo::reset() { init(); }
 
 // ---------------------------------------------------------------- wire form
 
@@ -151,13 +82,6 @@ void SMVolSnapMapInfo::dump(std::string& text) const {
     text += "]\n\n";
 }
 
-void SMVolSnapMapInfo::dump(bool enabled) const {
-    if (!enabled) return;
-    std::string text;
-    dump(text);
-    snapmodel::dump::logText("SMVolSnapMapInfo", text);
-}
-
 // ---------------------------------------------------------------- accessors
 
 #define SM_MAP (*m_pDS->Map)
@@ -171,9 +95,7 @@ void SMVolSnapMapInfo::setSMSnapId(int value) { SM_MAP.setSnapId(value); }
 int SMVolSnapMapInfo::getMetaDataId() const { return SM_MAP.getMetaDataId(); }
 void SMVolSnapMapInfo::setMetaDataId(int value) { SM_MAP.setMetaDataId(value); }
 
-int SMVolSnapMapInfo::getGroupId() const {
-    return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(SM_MAP.getGroupId())));
-}
+int SMVolSnapMapInfo::getGroupId() const { return snapmodel::smfacade::low32(SM_MAP.getGroupId()); }
 
 void SMVolSnapMapInfo::setGroupId(int value) {
     const long groupId = value;  // sign-extended

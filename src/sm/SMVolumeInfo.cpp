@@ -3,87 +3,36 @@
 #include <cstring>
 
 #include "snapmodel/core/StringHelpers.h"
-#include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
-#include "core/DumpWriter.h"
 #include "platform/Format.h"
-#include "sm/SMText.h"
+#include "sm/SMFacade.h"
 
 namespace {
 
+using snapmodel::smfacade::borrowedFlagSlot;
+using snapmodel::smfacade::joinFlagWord;
+using snapmodel::smfacade::low32;
+using snapmodel::smfacade::lowFlagBits;
+using snapmodel::smfacade::ownFlagSlot;
+using snapmodel::smfacade::withLowFlagBits;
+
 constexpr std::size_t kMaxErrorString = 65535;
-constexpr uint64_t kLow31 = 0x7FFFFFFFull;
 
 // A 32-bit wire slot read into an unsigned 32-bit core field, bit for bit.
 inline uint32_t bits(int32_t v) { return static_cast<uint32_t>(v); }
 // A signed 64-bit core id read from its 32-bit slot.
 inline int64_t widen(int32_t v) { return static_cast<int64_t>(v); }
-// The low 32 bits of a 64-bit value, as the signed slot carries them.
-inline int32_t low32(uint64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
-inline int32_t low32(int64_t v) { return low32(static_cast<uint64_t>(v)); }
 
 }  // namespace
 
-// ---------------------------------------------------------------- holder
-
-SMVolumeInfoDS::SMVolumeInfoDS() : Volume(nullptr) { init(); }
-
-SMVolumeInfoDS::SMVolumeInfoDS(const SMVolumeInfoDS& other) : Volume(nullptr) {
-    init();
-    copy(other);
-}
-
-SMVolumeInfoDS& SMVolumeInfoDS::operator=(const SMVolumeInfoDS& other) {
-    if (this != &other) {
-        init();
-        copy(other);
-    }
-    return *this;
-}
-
-SMVolumeInfoDS::~SMVolumeInfoDS() {
-    delete Volume;
-    Volume = nullptr;
-}
-
-void SMVolumeInfoDS::init() {
-    if (Volume != nullptr)
-        Volume->init(false, 0);
-    else
-        Volume = new KPVolumeInfo();
-}
-
-void SMVolumeInfoDS::copy(const SMVolumeInfoDS& other) {
-    // Copying onto itself must keep the values, so it is not re-initialised.
-    if (this == &other) return;
-    init();
-    if (other.Volume != nullptr) Volume->copy(*other.Volume, 0);
-}
-
 // ---------------------------------------------------------------- life cycle
 
-SMVolumeInfo::SMVolumeInfo() : m_pDS(nullptr) { init(); }
-
-SMVolumeInfo::SMVolumeInfo(const SMVolumeInfo& other) : m_pDS(nullptr) {
-    init();
-    if (other.m_pDS != nullptr) m_pDS->copy(*other.m_pDS);
-}
+SNAPMODEL_SM_HOLDER(SMVolumeInfoDS, Volume)
+SNAPMODEL_SM_FACADE_LIFE_CYCLE(SMVolumeInfo, m_pDS)
 
 SMVolumeInfo::SMVolumeInfo(const MM_SMVolumeInfo& wire) : m_pDS(nullptr) {
     init();
     applyWire(wire);
-}
-
-SMVolumeInfo::~SMVolumeInfo() { deinit(); }
-
-SMVolumeInfo& SMVolumeInfo::operator=(const SMVolumeInfo& other) {
-    if (this == &other) return *this;
-    if (m_pDS == nullptr) init();
-    if (other.m_pDS != nullptr)
-        m_pDS->copy(*other.m_pDS);
-    else
-        m_pDS->init();
-    return *this;
 }
 
 SMVolumeInfo& SMVolumeInfo::operator=(const MM_SMVolumeInfo& wire) {
@@ -91,21 +40,6 @@ SMVolumeInfo& SMVolumeInfo::operator=(const MM_SMVolumeInfo& wire) {
     applyWire(wire);
     return *this;
 }
-
-void SMVolumeInfo::init() {
-    if (m_pDS == nullptr) {
-        m_pDS = new SMVolumeInfoDS();
-        return;  // a new holder is already initialised
-    }
-    m_pDS->init();
-}
-
-void SMVolumeInfo::deinit() {
-    delete m_pDS;
-    m_pDS = nullptr;
-}
-
-void SMVolumeInfo::reset() { init(); }
 
 // ---------------------------------------------------------------- wire form
 
@@ -122,9 +56,7 @@ void SMVolumeInfo::applyWire(const MM_SMVolumeInfo& w) {
     v.setAppTypeId(bits(w.AppTypeId));
     v.setPruneFlags(bits(w.PruneFlags));
     // Bits 31 to 62 of the flag word travel in the ReserveField4 slot.
-    const uint64_t flags = static_cast<uint64_t>(widen(w.VolumeFlags)) |
-                           (static_cast<uint64_t>(widen(w.ReserveField4)) << 31);
-    v.setVolumeFlags(flags);
+    v.setVolumeFlags(joinFlagWord(w.VolumeFlags, w.ReserveField4));
     v.setVolumeStatus(bits(w.VolumeStatus));
     v.setVolumeStatusUpdateTime(bits(w.VolumeStatusUpdateTime));
     v.setMountStatus(bits(w.MountStatus));
@@ -188,8 +120,8 @@ int SMVolumeInfo::fillXDRStruct(MM_SMVolumeInfo& w) const {
     w.AppId = static_cast<int32_t>(v.getAppId());
     w.AppTypeId = static_cast<int32_t>(v.getAppTypeId());
     w.PruneFlags = static_cast<int32_t>(v.getPruneFlags());
-    w.VolumeFlags = static_cast<int32_t>(flags & kLow31);
-    w.ReserveField4 = low32(flags >> 31);
+    w.VolumeFlags = ownFlagSlot(flags);
+    w.ReserveField4 = borrowedFlagSlot(flags);
     w.VolumeStatus = static_cast<int32_t>(v.getVolumeStatus());
     w.VolumeStatusUpdateTime = static_cast<int32_t>(v.getVolumeStatusUpdateTime());
     w.MountStatus = static_cast<int32_t>(v.getMountStatus());
@@ -309,13 +241,6 @@ void SMVolumeInfo::dump(std::string& text) const {
     text += "]\n\n";
 }
 
-void SMVolumeInfo::dump(bool enabled) const {
-    if (!enabled) return;
-    std::string text;
-    dump(text);
-    snapmodel::dump::logText("SMVolumeInfo", text);
-}
-
 void SMVolumeInfo::resetStatusAndError() {
     KPVolumeInfo& v = *m_pDS->Volume;
     v.setStatusCode(0u);
@@ -388,14 +313,10 @@ SM_I32_ACCESSORS(ReserveField2, ReserveField2)
 SM_I32_ACCESSORS(ReserveField3, ReserveField3)
 SM_I32_ACCESSORS(OldSnapShotId, OldSnapShotId)
 
-int SMVolumeInfo::getVolumeFlags() const {
-    return static_cast<int>(SM_VOL.getVolumeFlags() & kLow31);
-}
+int SMVolumeInfo::getVolumeFlags() const { return lowFlagBits(SM_VOL.getVolumeFlags()); }
 
 void SMVolumeInfo::setVolumeFlags(int value) {
-    if (value < 0) return;
-    const uint64_t flags = (SM_VOL.getVolumeFlags() & ~kLow31) | static_cast<uint64_t>(value);
-    SM_VOL.setVolumeFlags(flags);
+    SM_VOL.setVolumeFlags(withLowFlagBits(SM_VOL.getVolumeFlags(), value));
 }
 
 int64_t SMVolumeInfo::getVolumeFlagsEx() const {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "snapmodel/platform/EvDebug.h"
+#include "common/LogCapture.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "snapmodel/sm/SMControlHostInfo.h"
 #include "snapmodel/sm/SMMetaDataInfo.h"
@@ -38,14 +38,13 @@ void checkReadOnly(const Entity& entity, Wire& wire, const char* module) {
     back.dump(backDump);
     EXPECT_FALSE(backDump.empty());
 
-    std::vector<std::string> modules;
-    snapmodel::debuglog::setSink(
-        [&](const std::string& m, int, const std::string&) { modules.push_back(m); });
-    entity.dump(false);
-    entity.dump(true);
-    snapmodel::debuglog::resetSink();
-    ASSERT_EQ(1u, modules.size());
-    EXPECT_EQ(module, modules[0]);
+    {
+        snapmodel_test::LogCapture log;
+        entity.dump(false);
+        entity.dump(true);
+        ASSERT_EQ(1u, log.lines.size());
+        EXPECT_EQ(module, log.lines[0].module);
+    }
     MMMsgSnapWrapper::freeXDRStruct(wire);
 }
 

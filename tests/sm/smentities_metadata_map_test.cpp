@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/LogCapture.h"
 #include "snapmodel/core/WireMemory.h"
-#include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "snapmodel/sm/SMMetaDataInfo.h"
 #include "snapmodel/sm/SMVolSnapMapInfo.h"
@@ -128,20 +128,20 @@ TEST(SMEntitiesMetaDataTest, UnpackLeavesOtherEntriesAndCopesWithItselfInTheList
     EXPECT_EQ("b", list[1].getMetaData());
 }
 
-// Peer texts built from the pieces of the packed grammar and the password
+// Peer texts built from the fragments of the packed grammar and the password
 // tags, in random order: unpack never reads past what a text holds, never
 // makes more entries than the text has items, and the dump never shows what
 // follows an opening password tag.
 TEST(SMEntitiesMetaDataTest, RandomPackedTextsStayInsideTheirText) {
-    const char* const pieces[] = {"#", "|::|", "|..|", "|", ":", ".", "0", "1", "4", "17",
-                                  "-", " ", "x", "<sSMISPwd>", "</sSMISPwd>", "99999999999"};
+    const char* const fragments[] = {"#", "|::|", "|..|", "|", ":", ".", "0", "1", "4", "17",
+                                     "-", " ", "x", "<sSMISPwd>", "</sSMISPwd>", "99999999999"};
     const std::string open = "<sSMISPwd>";
     const std::string closedMask = "<sSMISPwd>**</sSMISPwd>";
     std::mt19937 rng(20261214);
     for (int round = 0; round < 3000; ++round) {
         std::string text;
         const int n = static_cast<int>(rng() % 24);
-        for (int k = 0; k < n; ++k) text += pieces[rng() % (sizeof(pieces) / sizeof(pieces[0]))];
+        for (int k = 0; k < n; ++k) text += fragments[rng() % (sizeof(fragments) / sizeof(fragments[0]))];
         SCOPED_TRACE(text);
 
         SMMetaDataInfo m = packed(text);
@@ -200,19 +200,15 @@ TEST(SMEntitiesMetaDataTest, DumpMasksSecrets) {
         EXPECT_EQ(c.text, m.getMetaData());  // the entry itself is not changed
     }
 
-    std::vector<std::string> lines;
-    snapmodel::debuglog::setSink([&](const std::string& module, int, const std::string& text) {
-        lines.push_back(module + "|" + text);
-    });
+    snapmodel_test::LogCapture log;
     SMMetaDataInfo m;
     m.setMetaDataType(4);
     m.setMetaData("password");
     m.dump(false);
     m.dump(true);
-    snapmodel::debuglog::resetSink();
-    ASSERT_EQ(1u, lines.size());
-    EXPECT_EQ(0u, lines[0].find("SMMetaDataInfo|"));
-    EXPECT_EQ(std::string::npos, lines[0].find("password"));
+    ASSERT_EQ(1u, log.lines.size());
+    EXPECT_EQ("SMMetaDataInfo", log.lines[0].module);
+    EXPECT_EQ(std::string::npos, log.lines[0].text.find("password"));
 }
 
 TEST(SMEntitiesMetaDataTest, WireRoundTripAndAssignmentWithoutInit) {
@@ -375,14 +371,11 @@ TEST(SMEntitiesMapTest, WireRoundTripDumpAndAssignmentWithoutInit) {
     ASSERT_EQ(0, empty.fillXDRStruct(w));
     EXPECT_EQ(nullptr, w.ReserveFieldStr);
 
-    std::vector<std::string> modules;
-    snapmodel::debuglog::setSink(
-        [&](const std::string& module, int, const std::string&) { modules.push_back(module); });
+    snapmodel_test::LogCapture log;
     m.dump(false);
     m.dump(true);
-    snapmodel::debuglog::resetSink();
-    ASSERT_EQ(1u, modules.size());
-    EXPECT_EQ("SMVolSnapMapInfo", modules[0]);
+    ASSERT_EQ(1u, log.lines.size());
+    EXPECT_EQ("SMVolSnapMapInfo", log.lines[0].module);
 }
 
 TEST(SMEntitiesMapTest, SelfAssignmentAndCopies) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/LogCapture.h"
 #include "snapmodel/core/WireMemory.h"
-#include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "snapmodel/sm/SMSnapInfo.h"
 
@@ -258,14 +258,48 @@ TEST(SMEntitiesSnapTest, DumpAndXmlAreExact) {
     EXPECT_NE(std::string::npos, xml.find("<SnapDevice><dev&></SnapDevice>"));
     EXPECT_NE(std::string::npos, xml.find("<UsedSpaceBytes>18446744073709551615</UsedSpaceBytes>"));
 
-    std::vector<std::string> modules;
-    snapmodel::debuglog::setSink(
-        [&](const std::string& module, int, const std::string&) { modules.push_back(module); });
+    snapmodel_test::LogCapture log;
     s.dump(false);
     s.dump(true);
-    snapmodel::debuglog::resetSink();
-    ASSERT_EQ(1u, modules.size());
-    EXPECT_EQ("SMSnapInfo", modules[0]);
+    ASSERT_EQ(1u, log.lines.size());
+    EXPECT_EQ("SMSnapInfo", log.lines[0].module);
+}
+
+// Every value printed, with the 64-bit, unsigned and alias values in the
+// formats of their fields.
+TEST(SMEntitiesSnapTest, DumpAndXmlOfEveryValueAreExact) {
+    SMSnapInfo s = fullSnap();
+    s.setArrayVolumeId(23);
+    s.setLunId(-24);
+    s.setUsedSpaceBytes(25);
+    EXPECT_EQ(
+        "Dump of SMSnapInfo\n"
+        "SMSnapId-[-3] SnapShotEngineId-[-1] OriginalSnapEngineId-[5] ControlHostId-[6] "
+        "OriginalControlHostId-[20] GroupId-[-2] SnapType-[8] SnapFlags-[0x200000002] PruneFlags-[9] "
+        "SnapStatus-[10] SnapStatusUpdateTime-[11] CreationTime-[12] RetryCount-[13] "
+        "DeviceEntryType-[0] ConnectionType-[14] SnapSourceDevice-[/dev/src] SnapDevice-[/dev/snap] "
+        "ShadowCopyId-[shadow] UniqueIdentifier-[uid] SourceIdentifier-[sid] TargetIdentifier-[tid] "
+        "SnapAged-[15] DbOpMode-[1] UnmapMode-[16] Status-[17] ErrorCode-[-18] ErrorString-[error %s] "
+        "ReserveField1-[19] ReserveField2-[20] ReserveField3-[21] ReserveField4-[22] "
+        "ReserveFieldStr-[rs]\n\n",
+        dumpOf(s));
+    EXPECT_EQ(
+        "<SMSnapInfo><SMSnapId>-3</SMSnapId><SnapShotEngineId>-1</SnapShotEngineId>"
+        "<OriginalSnapEngineId>5</OriginalSnapEngineId><ControlHostId>6</ControlHostId>"
+        "<OriginalControlHostId>20</OriginalControlHostId><GroupId>-2</GroupId><SnapType>8</SnapType>"
+        "<SnapFlags>2</SnapFlags><PruneFlags>9</PruneFlags><SnapStatus>10</SnapStatus>"
+        "<SnapStatusUpdateTime>11</SnapStatusUpdateTime><CreationTime>12</CreationTime>"
+        "<RetryCount>13</RetryCount><DeviceEntryType>0</DeviceEntryType>"
+        "<ConnectionType>14</ConnectionType><SnapSourceDevice>/dev/src</SnapSourceDevice>"
+        "<SnapDevice>/dev/snap</SnapDevice><ShadowCopyId>shadow</ShadowCopyId>"
+        "<UniqueIdentifier>uid</UniqueIdentifier><SourceIdentifier>sid</SourceIdentifier>"
+        "<TargetIdentifier>tid</TargetIdentifier><ArrayVolumeId>23</ArrayVolumeId><LunId>-24</LunId>"
+        "<UsedSpaceBytes>25</UsedSpaceBytes><SnapAged>15</SnapAged><DbOpMode>1</DbOpMode>"
+        "<UnmapMode>16</UnmapMode><Status>17</Status><ErrorCode>-18</ErrorCode>"
+        "<ErrorString>error %s</ErrorString><ReserveField1>19</ReserveField1>"
+        "<ReserveField2>20</ReserveField2><ReserveField3>21</ReserveField3>"
+        "<ReserveField4>22</ReserveField4><ReserveFieldStr>rs</ReserveFieldStr></SMSnapInfo>",
+        xmlOf(s));
 }
 
 TEST(SMEntitiesSnapTest, InquiryPages) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/LogCapture.h"
 #include "snapmodel/core/WireMemory.h"
-#include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "snapmodel/sm/SMVolumeInfo.h"
 
@@ -330,22 +330,16 @@ TEST(SMEntitiesVolumeTest, DumpTextIsExact) {
 }
 
 TEST(SMEntitiesVolumeTest, DumpToLogWritesOneLineUnderTheClassName) {
-    std::vector<std::string> modules;
-    std::vector<std::string> texts;
-    snapmodel::debuglog::setSink([&](const std::string& module, int level, const std::string& text) {
-        EXPECT_EQ(0, level);
-        modules.push_back(module);
-        texts.push_back(text);
-    });
+    snapmodel_test::LogCapture log;
     SMVolumeInfo v;
     v.setErrorString("100%s%d");
     v.dump(false);
-    EXPECT_TRUE(texts.empty());
+    EXPECT_TRUE(log.lines.empty());
     v.dump(true);
-    snapmodel::debuglog::resetSink();
-    ASSERT_EQ(1u, texts.size());
-    EXPECT_EQ("SMVolumeInfo", modules[0]);
-    EXPECT_NE(std::string::npos, texts[0].find("ErrorString-[100%s%d]"));
+    ASSERT_EQ(1u, log.lines.size());
+    EXPECT_EQ(0, log.lines[0].level);
+    EXPECT_EQ("SMVolumeInfo", log.lines[0].module);
+    EXPECT_NE(std::string::npos, log.lines[0].text.find("ErrorString-[100%s%d]"));
 }
 
 TEST(SMEntitiesVolumeTest, CopiesAreDeepAndSelfAssignmentKeepsValues) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "common/LogCapture.h"
 #include "snapmodel/core/WireMemory.h"
 #include "snapmodel/entities/KPArrayInfo.h"
-#include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "snapmodel/sm/SMControlHostInfo.h"
 #include "snapmodel/wire/MM_SMControlHostInfo.h"
@@ -376,18 +376,14 @@ TEST(SmHostsControlHost, DumpMasksThePasswordAndLogsOnlyWhenEnabled) {
     EXPECT_EQ(std::string::npos, text.find("secret"));
     EXPECT_NE(std::string::npos, text.find("******"));
 
-    std::vector<std::string> lines;
-    snapmodel::debuglog::setSink([&lines](const std::string& module, int level, const std::string& line) {
-        EXPECT_EQ("SMControlHostInfo", module);
-        EXPECT_EQ(0, level);
-        lines.push_back(line);
-    });
+    snapmodel_test::LogCapture log;
     h.dump(false);
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(log.lines.empty());
     h.dump(true);
-    snapmodel::debuglog::resetSink();
-    ASSERT_EQ(1u, lines.size());
-    EXPECT_EQ(text, lines[0]);
+    ASSERT_EQ(1u, log.lines.size());
+    EXPECT_EQ("SMControlHostInfo", log.lines[0].module);
+    EXPECT_EQ(0, log.lines[0].level);
+    EXPECT_EQ(text, log.lines[0].text);
 }
 
 TEST(SmHostsControlHost, StatusAndSummaries) {

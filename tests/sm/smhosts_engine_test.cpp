@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/LogCapture.h"
 #include "snapmodel/core/WireMemory.h"
-#include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "snapmodel/sm/SMSnapShotEngineInfo.h"
 #include "snapmodel/wire/KPEntitiesXdr.h"
@@ -191,17 +191,13 @@ TEST(SmHostsEngine, DumpTextAndLog) {
         "ReserveFieldStr-[reserve]\n\n",
         text);
 
-    std::vector<std::string> lines;
-    snapmodel::debuglog::setSink([&lines](const std::string& module, int level, const std::string& line) {
-        EXPECT_EQ("SMSnapShotEngineInfo", module);
-        EXPECT_EQ(0, level);
-        lines.push_back(line);
-    });
+    snapmodel_test::LogCapture log;
     e.dump(false);
     e.dump(true);
-    snapmodel::debuglog::resetSink();
-    ASSERT_EQ(1u, lines.size());
-    EXPECT_EQ(text, lines[0]);
+    ASSERT_EQ(1u, log.lines.size());
+    EXPECT_EQ("SMSnapShotEngineInfo", log.lines[0].module);
+    EXPECT_EQ(0, log.lines[0].level);
+    EXPECT_EQ(text, log.lines[0].text);
 }
 
 TEST(SmHostsEngine, SelfAssignmentCopiesAndReset) {
