@@ -12,15 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "snapmodel/volsnap/KPVolSnapInfo.h"
 #include "platform/Format.h"
+#include "snapmodel/volsnap/KPVolSnapInfo.h"
+#include "volsnap/EntityIds.h"
 
 using snapmodel::text::format;
 
 namespace {
 
-const std::uint32_t kDbOpTransient = 0xFFFFFFFFu;  // MMSMDbOpMode -1 in an unsigned field
-const std::uint32_t kDbOpNew = 1;
+using snapmodel::volsnap::kDbOpNew;
+using snapmodel::volsnap::kDbOpTransient;
 
 typedef std::map<int, int> IdTable;  // old id -> new id, for one call
 
@@ -39,6 +40,30 @@ bool isSnapshotOnlyType(std::uint32_t type) {
     default:
         return false;
     }
+}
+
+// The elements of a list from position first on, for a range-for.
+template <class Entity>
+struct Appended {
+    std::vector<Entity>& list;
+    std::size_t first;
+    typename std::vector<Entity>::iterator begin() const { return list.begin() + first; }
+    typename std::vector<Entity>::iterator end() const { return list.end(); }
+};
+
+// Appends copies of source numbered -1, -2, ... by position and records
+// each old id against its new one.  Returns the appended copies.
+template <class Entity>
+Appended<Entity> appendRenumbered(std::vector<Entity>& list, const std::vector<Entity>& source, IdTable& table) {
+    typedef snapmodel::volsnap::EntityId<Entity> Id;
+    const std::size_t first = list.size();
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const int newId = -static_cast<int>(i + 1);
+        list.push_back(source[i]);
+        Id::set(list.back(), newId);
+        table[Id::get(source[i])] = newId;
+    }
+    return Appended<Entity>{list, first};
 }
 
 }  // namespace
@@ -64,24 +89,9 @@ int KPVolSnapImpl::clone(const KPVolSnapImpl& source) {
     IdTable volumes;
     IdTable snaps;
     IdTable metaData;
-    for (std::size_t i = 0; i < src.VolumeList.size(); ++i) {
-        const int newId = -static_cast<int>(i + 1);
-        ds.VolumeList.push_back(src.VolumeList[i]);
-        ds.VolumeList.back().setVolumeId(newId);
-        volumes[src.VolumeList[i].getVolumeId()] = newId;
-    }
-    for (std::size_t i = 0; i < src.SnapList.size(); ++i) {
-        const int newId = -static_cast<int>(i + 1);
-        ds.SnapList.push_back(src.SnapList[i]);
-        ds.SnapList.back().setSnapId(newId);
-        snaps[src.SnapList[i].getSnapId()] = newId;
-    }
-    for (std::size_t i = 0; i < src.MetaDataList.size(); ++i) {
-        const int newId = -static_cast<int>(i + 1);
-        ds.MetaDataList.push_back(src.MetaDataList[i]);
-        KPMetaDataInfo& copy = ds.MetaDataList.back();
-        copy.setMetaDataId(newId);
-        metaData[src.MetaDataList[i].getMetaDataId()] = newId;
+    appendRenumbered(ds.VolumeList, src.VolumeList, volumes);
+    appendRenumbered(ds.SnapList, src.SnapList, snaps);
+    for (KPMetaDataInfo& copy : appendRenumbered(ds.MetaDataList, src.MetaDataList, metaData)) {
         switch (copy.getRefType()) {
         case 1: copy.setRefId(carried(volumes, copy.getRefId())); break;
         case 2: copy.setRefId(carried(snaps, copy.getRefId())); break;
@@ -89,27 +99,14 @@ int KPVolSnapImpl::clone(const KPVolSnapImpl& source) {
         default: break;  // array numbers, mount references and 0 stay
         }
     }
-    for (std::size_t i = 0; i < src.MapList.size(); ++i) {
-        ds.MapList.push_back(src.MapList[i]);
-        KPMapInfo& copy = ds.MapList.back();
-        copy.setMapId(-static_cast<int>(i + 1));
+    IdTable maps;  // nothing refers to a map entry
+    for (KPMapInfo& copy : appendRenumbered(ds.MapList, src.MapList, maps)) {
         copy.setVolumeId(carried(volumes, copy.getVolumeId()));
         copy.setSnapId(carried(snaps, copy.getSnapId()));
         if (copy.getMetaDataId() != 0) copy.setMetaDataId(carried(metaData, copy.getMetaDataId()));
     }
 
-    ds.ArrayList = src.ArrayList;
-    ds.EngineList = src.EngineList;
-    ds.BasicInfo = src.BasicInfo;
-    ds.ExtdInfo = src.ExtdInfo;
-    ds.Status = src.Status;
-    ds.ExtendedFields = src.ExtendedFields;
-    m_appTypeId = source.m_appTypeId;
-    m_mountHostName = source.m_mountHostName;
-    m_volCounter = source.m_volCounter;
-    m_snapCounter = source.m_snapCounter;
-    m_metaCounter = source.m_metaCounter;
-    m_mapCounter = source.m_mapCounter;
+    takeOverCloneHeader(source);
     m_sourceSnapIds = source.m_sourceSnapIds;
     return 0;
 }
@@ -235,18 +232,23 @@ void KPVolSnapImpl::takeOverCloneHeader(const KPVolSnapImpl& source) {
     ds.ExtdInfo = src.ExtdInfo;
     ds.Status = src.Status;
     ds.ExtendedFields = src.ExtendedFields;
-    m_appTypeId = source.m_appTypeId;
-    m_mountHostName = source.m_mountHostName;
+    m_own.appTypeId = source.m_own.appTypeId;
+    m_own.mountHostName = source.m_own.mountHostName;
     // The source's counters replace the counts the adds left.
-    m_volCounter = source.m_volCounter;
-    m_snapCounter = source.m_snapCounter;
-    m_metaCounter = source.m_metaCounter;
-    m_mapCounter = source.m_mapCounter;
+    m_own.volCounter = source.m_own.volCounter;
+    m_own.snapCounter = source.m_own.snapCounter;
+    m_own.metaCounter = source.m_own.metaCounter;
+    m_own.mapCounter = source.m_own.mapCounter;
 }
 
 // The copy-job clone and the replication clone share their shape; they
 // differ in the fields they set and the metadata they carry.
 void KPVolSnapImpl::deriveClone(KPVolSnapImpl& target, std::uint32_t copyId, bool forReplication) const {
+    if (&target == this) {
+        const KPVolSnapImpl source(*this);
+        source.deriveClone(target, copyId, forReplication);
+        return;
+    }
     const KPVolSnapDS& src = rd();
     target.reset(0);
 
@@ -317,21 +319,11 @@ void KPVolSnapImpl::deriveClone(KPVolSnapImpl& target, std::uint32_t copyId, boo
 }
 
 int KPVolSnapImpl::clone(KPVolSnapImpl& target, int /*unused1*/, std::uint32_t copyId, int /*unused2*/) {
-    if (&target == this) {
-        const KPVolSnapImpl source(*this);
-        source.deriveClone(target, copyId, false);
-        return 0;
-    }
     deriveClone(target, copyId, false);
     return 0;
 }
 
 int KPVolSnapImpl::cloneForReplication(KPVolSnapImpl& target, std::uint32_t copyId) {
-    if (&target == this) {
-        const KPVolSnapImpl source(*this);
-        source.deriveClone(target, copyId, true);
-        return 0;
-    }
     deriveClone(target, copyId, true);
     return 0;
 }

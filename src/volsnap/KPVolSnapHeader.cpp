@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/EntityTriple.h"
 #include "snapmodel/volsnap/KPVolSnapInfo.h"
+#include "volsnap/EntityIds.h"
 
+using snapmodel::triple::readInt32;
+using snapmodel::triple::readString;
 using snapmodel::extfields::kReserveField1;
 using snapmodel::extfields::kReserveField2;
 using snapmodel::extfields::kReserveField3;
@@ -109,11 +113,11 @@ void KPVolSnapImpl::setRetrieveValidFlags(std::uint64_t value) {
 // ---------------------------------------------------------------------------
 std::uint32_t KPVolSnapImpl::getAppTypeId() const {
     const KPVolSnapDS& ds = rd();
-    return ds.VolumeList.empty() ? m_appTypeId : ds.VolumeList.front().getAppTypeId();
+    return ds.VolumeList.empty() ? m_own.appTypeId : ds.VolumeList.front().getAppTypeId();
 }
-void KPVolSnapImpl::setAppTypeId(std::uint32_t value) { m_appTypeId = value; }
-std::string KPVolSnapImpl::getMountHostName() const { return m_mountHostName; }
-void KPVolSnapImpl::setMountHostName(const std::string& value) { m_mountHostName = value; }
+void KPVolSnapImpl::setAppTypeId(std::uint32_t value) { m_own.appTypeId = value; }
+std::string KPVolSnapImpl::getMountHostName() const { return m_own.mountHostName; }
+void KPVolSnapImpl::setMountHostName(const std::string& value) { m_own.mountHostName = value; }
 const std::uint32_t& KPVolSnapImpl::getMsgVer() const { return rd().MsgVer; }
 void KPVolSnapImpl::setMsgVer(const std::uint32_t& value) { wr().MsgVer = value; }
 
@@ -123,14 +127,6 @@ const std::int32_t& KPVolSnapImpl::getErrorCode() const { return rd().Status.Err
 void KPVolSnapImpl::setErrorCode(const std::int32_t& value) { wr().Status.ErrorCode = value; }
 const std::string& KPVolSnapImpl::getErrorString() const { return rd().Status.ErrorString; }
 void KPVolSnapImpl::setErrorString(const std::string& value) { wr().Status.ErrorString = value; }
-
-namespace {
-int readInt32(const KPExtendedFieldsDS& fields, const char* key) {
-    int value = 0;
-    fields.getExtendedFieldInt32(key, value);
-    return value;
-}
-}  // namespace
 
 std::int32_t KPVolSnapImpl::getReserveField1() const { return readInt32(rd().ExtendedFields, kReserveField1); }
 void KPVolSnapImpl::setReserveField1(std::int32_t value) {
@@ -149,16 +145,14 @@ void KPVolSnapImpl::setReserveField4(std::int32_t value) {
     wr().ExtendedFields.setExtendedFieldInt32(kReserveField4, value);
 }
 std::string KPVolSnapImpl::getReserveFieldStr() const {
-    std::string value;
-    rd().ExtendedFields.getExtendedFieldString(kReserveFieldStr, value);
-    return value;
+    return readString(rd().ExtendedFields, kReserveFieldStr);
 }
 void KPVolSnapImpl::setReserveFieldStr(const std::string& value) {
     wr().ExtendedFields.setExtendedFieldString(kReserveFieldStr, value);
 }
 
-void KPVolSnapImpl::setQDSession(void* session) { m_qdSession = session; }
-void* KPVolSnapImpl::getQDSession() const { return m_qdSession; }
+void KPVolSnapImpl::setQDSession(void* session) { m_own.qdSession = session; }
+void* KPVolSnapImpl::getQDSession() const { return m_own.qdSession; }
 
 // ---------------------------------------------------------------------------
 // Values from the lists and setters over every entity
@@ -278,18 +272,33 @@ void KPVolSnapImpl::setMetaData(int refId, std::uint32_t type, const std::string
 // ---------------------------------------------------------------------------
 namespace {
 
+using snapmodel::volsnap::findById;
+
+// Copies the found entity out; false when it was not found.
+template <class Entity>
+bool copyOut(const std::vector<Entity>& list, typename std::vector<Entity>::const_iterator found, Entity& out) {
+    if (found == list.end()) return false;
+    out = *found;
+    return true;
+}
+
+std::vector<KPEngineInfo>::const_iterator findEngine(const std::vector<KPEngineInfo>& engines,
+                                                     std::uint32_t engineId) {
+    return std::find_if(engines.begin(), engines.end(),
+                        [engineId](const KPEngineInfo& e) { return e.getEngineId() == engineId; });
+}
+
+std::vector<KPMapInfo>::const_iterator firstMapOfVolume(const std::vector<KPMapInfo>& maps, int volumeId) {
+    return std::find_if(maps.begin(), maps.end(),
+                        [volumeId](const KPMapInfo& m) { return m.getVolumeId() == volumeId; });
+}
+
 // The first snapshot of the volume's first map entry, or null.
 const KPSnapInfo* snapOfVolume(const KPVolSnapDS& ds, int volumeId) {
-    if (ds.VolumeList.empty()) return nullptr;
-    const bool known = std::any_of(ds.VolumeList.begin(), ds.VolumeList.end(),
-                                   [volumeId](const KPVolumeInfo& v) { return v.getVolumeId() == volumeId; });
-    if (!known) return nullptr;
-    auto map = std::find_if(ds.MapList.begin(), ds.MapList.end(),
-                            [volumeId](const KPMapInfo& m) { return m.getVolumeId() == volumeId; });
+    if (findById(ds.VolumeList, volumeId) == ds.VolumeList.end()) return nullptr;
+    auto map = firstMapOfVolume(ds.MapList, volumeId);
     if (map == ds.MapList.end()) return nullptr;
-    const int snapId = map->getSnapId();
-    auto snap = std::find_if(ds.SnapList.begin(), ds.SnapList.end(),
-                             [snapId](const KPSnapInfo& s) { return s.getSnapId() == snapId; });
+    auto snap = findById(ds.SnapList, map->getSnapId());
     return snap == ds.SnapList.end() ? nullptr : &*snap;
 }
 
@@ -319,8 +328,7 @@ std::string KPVolSnapImpl::getSnapEngineNameForVolume(int volumeId) const {
     const std::uint32_t engineId = getSnapEngineIdForVolume(volumeId);
     if (engineId == 0) return std::string();
     const std::vector<KPEngineInfo>& engines = rd().EngineList;
-    auto engine = std::find_if(engines.begin(), engines.end(),
-                               [engineId](const KPEngineInfo& e) { return e.getEngineId() == engineId; });
+    auto engine = findEngine(engines, engineId);
     return engine == engines.end() ? std::string() : engine->getEngineName();
 }
 
@@ -336,12 +344,10 @@ std::string KPVolSnapImpl::getArrayNameForVolume(int volumeId) const {
 
 int KPVolSnapImpl::getSnapOpStatusForVolume(int volumeId) const {
     const KPVolSnapDS& ds = rd();
-    auto volume = std::find_if(ds.VolumeList.begin(), ds.VolumeList.end(),
-                               [volumeId](const KPVolumeInfo& v) { return v.getVolumeId() == volumeId; });
+    auto volume = findById(ds.VolumeList, volumeId);
     if (volume == ds.VolumeList.end()) return -1;
     if (volume->getErrorCode() >= 1) return 0;
-    auto map = std::find_if(ds.MapList.begin(), ds.MapList.end(),
-                            [volumeId](const KPMapInfo& m) { return m.getVolumeId() == volumeId; });
+    auto map = firstMapOfVolume(ds.MapList, volumeId);
     if (map == ds.MapList.end()) return -1;
     const int snapId = map->getSnapId();
     const bool failed = std::any_of(ds.SnapList.begin(), ds.SnapList.end(), [snapId](const KPSnapInfo& s) {
@@ -354,30 +360,15 @@ int KPVolSnapImpl::getSnapOpStatusForVolume(int volumeId) const {
 // Look-ups by id
 // ---------------------------------------------------------------------------
 bool KPVolSnapImpl::GetVolumeInfoByVolumeId(int volumeId, KPVolumeInfo& out) const {
-    const std::vector<KPVolumeInfo>& list = rd().VolumeList;
-    auto it = std::find_if(list.begin(), list.end(),
-                           [volumeId](const KPVolumeInfo& v) { return v.getVolumeId() == volumeId; });
-    if (it == list.end()) return false;
-    out = *it;
-    return true;
+    return copyOut(rd().VolumeList, findById(rd().VolumeList, volumeId), out);
 }
 
 bool KPVolSnapImpl::GetSnapInfoBySnapId(int snapId, KPSnapInfo& out) const {
-    const std::vector<KPSnapInfo>& list = rd().SnapList;
-    auto it = std::find_if(list.begin(), list.end(),
-                           [snapId](const KPSnapInfo& s) { return s.getSnapId() == snapId; });
-    if (it == list.end()) return false;
-    out = *it;
-    return true;
+    return copyOut(rd().SnapList, findById(rd().SnapList, snapId), out);
 }
 
 bool KPVolSnapImpl::GetEngineInfoByEngineId(std::uint32_t engineId, KPEngineInfo& out) const {
-    const std::vector<KPEngineInfo>& list = rd().EngineList;
-    auto it = std::find_if(list.begin(), list.end(),
-                           [engineId](const KPEngineInfo& e) { return e.getEngineId() == engineId; });
-    if (it == list.end()) return false;
-    out = *it;
-    return true;
+    return copyOut(rd().EngineList, findEngine(rd().EngineList, engineId), out);
 }
 
 int KPVolSnapImpl::getSourceSnapId(int snapId) const {
@@ -410,9 +401,7 @@ bool KPVolSnapImpl::getArrayIterForConfigRetrieval(int snapId, int arrayNum, Arr
     int wanted = arrayNum;
     if (wanted == 0) {
         const std::vector<KPSnapInfo>& snaps = rd().SnapList;
-        if (snaps.empty()) return false;
-        auto snap = std::find_if(snaps.begin(), snaps.end(),
-                                 [snapId](const KPSnapInfo& s) { return s.getSnapId() == snapId; });
+        auto snap = findById(snaps, snapId);
         if (snap == snaps.end()) return false;
         wanted = snap->getArrayNum();
     }

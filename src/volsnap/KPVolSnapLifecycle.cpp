@@ -1,9 +1,10 @@
 // Request container: record, life cycle, reset and the text dumps.
 
-#include <sstream>
+#include <ostream>
 #include <string>
 
 #include "core/DumpWriter.h"
+#include "core/EntityTriple.h"
 #include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/volsnap/KPVolSnapInfo.h"
 
@@ -55,50 +56,16 @@ void KPVolSnapDS::reset(int /*unused*/) { init(0); }
 // ---------------------------------------------------------------------------
 // KPVolSnapImpl life cycle
 // ---------------------------------------------------------------------------
-namespace {
-const KPVolSnapDS& defaultRecord() {
-    static const KPVolSnapDS record;
-    return record;
-}
-}  // namespace
-
-const KPVolSnapDS& KPVolSnapImpl::rd() const { return m_pDS != nullptr ? *m_pDS : defaultRecord(); }
+const KPVolSnapDS& KPVolSnapImpl::rd() const { return snapmodel::triple::readable(m_pDS); }
 
 KPVolSnapDS& KPVolSnapImpl::wr() {
-    if (m_pDS == nullptr) {
-        m_pDS = new KPVolSnapDS();
-        m_pDSAlias = m_pDS;
-    }
+    if (m_pDS == nullptr) snapmodel::triple::createOwned(m_pDS, m_pDSAlias);
     return *m_pDS;
 }
 
-KPVolSnapImpl::KPVolSnapImpl()
-    : m_pDS(nullptr),
-      m_pDSAlias(nullptr),
-      m_appTypeId(0),
-      m_qdSession(nullptr),
-      m_volCounter(0),
-      m_snapCounter(0),
-      m_metaCounter(0),
-      m_mapCounter(0),
-      m_debugOn(false),
-      m_debugRead(false) {
-    init(true, 0);
-}
+KPVolSnapImpl::KPVolSnapImpl() { init(true, 0); }
 
-KPVolSnapImpl::KPVolSnapImpl(const KPVolSnapImpl& other)
-    : m_pDS(nullptr),
-      m_pDSAlias(nullptr),
-      m_appTypeId(0),
-      m_qdSession(nullptr),
-      m_volCounter(0),
-      m_snapCounter(0),
-      m_metaCounter(0),
-      m_mapCounter(0),
-      m_debugOn(false),
-      m_debugRead(false) {
-    init(other, true, 0);
-}
+KPVolSnapImpl::KPVolSnapImpl(const KPVolSnapImpl& other) { init(other, true, 0); }
 
 KPVolSnapImpl::~KPVolSnapImpl() { release(); }
 
@@ -107,69 +74,25 @@ KPVolSnapImpl& KPVolSnapImpl::operator=(const KPVolSnapImpl& other) {
     return *this;
 }
 
+// The source-snapshot table outlives every initialisation on purpose.
 void KPVolSnapImpl::init(bool allocate, int unused) {
-    if (allocate) {
-        release();
-        m_pDS = new KPVolSnapDS();
-        m_pDSAlias = m_pDS;
-    } else if (m_pDS != nullptr) {
-        m_pDS->init(unused);
-    }
-    m_appTypeId = 0;
-    m_mountHostName.clear();
-    m_qdSession = nullptr;
-    m_volCounter = 0;
-    m_snapCounter = 0;
-    m_metaCounter = 0;
-    m_mapCounter = 0;
-    m_debugOn = false;
-    m_debugRead = false;
-    // The source-snapshot table outlives every initialisation on purpose.
+    snapmodel::triple::initRecord(m_pDS, m_pDSAlias, allocate, unused);
+    m_own = OwnValues();
 }
 
 void KPVolSnapImpl::init(const KPVolSnapImpl& other, bool allocate, int unused) {
     if (m_pDS == other.m_pDS) return;
-    if (allocate) {
-        // Copy first: other may be reached through this object's record.
-        KPVolSnapDS* fresh = new KPVolSnapDS(other.rd());
-        release();
-        m_pDS = fresh;
-        m_pDSAlias = fresh;
-    } else if (m_pDS != nullptr) {
-        m_pDS->init(unused);
-    }
-    m_appTypeId = other.m_appTypeId;
-    m_mountHostName = other.m_mountHostName;
-    m_qdSession = other.m_qdSession;
-    m_volCounter = other.m_volCounter;
-    m_snapCounter = other.m_snapCounter;
-    m_metaCounter = other.m_metaCounter;
-    m_mapCounter = other.m_mapCounter;
-    m_debugOn = other.m_debugOn;
-    m_debugRead = other.m_debugRead;
+    snapmodel::triple::initRecordFrom(m_pDS, m_pDSAlias, other.m_pDS, allocate, unused);
+    m_own = other.m_own;
 }
 
-void KPVolSnapImpl::release() {
-    if (m_pDS != nullptr) {
-        delete m_pDS;
-        m_pDS = nullptr;
-        m_pDSAlias = nullptr;
-    }
-}
+void KPVolSnapImpl::release() { snapmodel::triple::releaseOwned(m_pDS, m_pDSAlias); }
 
+// An assigned container keeps its own source-snapshot table.
 void KPVolSnapImpl::copy(const KPVolSnapImpl& other, int unused) {
     if (m_pDS == nullptr || m_pDS == other.m_pDS) return;
-    m_pDS->copy(other.rd(), unused);
-    m_appTypeId = other.m_appTypeId;
-    m_mountHostName = other.m_mountHostName;
-    m_qdSession = other.m_qdSession;
-    m_volCounter = other.m_volCounter;
-    m_snapCounter = other.m_snapCounter;
-    m_metaCounter = other.m_metaCounter;
-    m_mapCounter = other.m_mapCounter;
-    m_debugOn = other.m_debugOn;
-    m_debugRead = other.m_debugRead;
-    // An assigned container keeps its own source-snapshot table.
+    snapmodel::triple::copyRecord(m_pDS, other.m_pDS, unused);
+    m_own = other.m_own;
 }
 
 void KPVolSnapImpl::reset(int flags) {
@@ -194,8 +117,8 @@ void KPVolSnapImpl::reset(int flags) {
         e.EngineId = 0;
         e.BackupSetId = 0;
         e.RecoveryPointId = 0;
-        m_appTypeId = 0;
-        m_mountHostName.clear();
+        m_own.appTypeId = 0;
+        m_own.mountHostName.clear();
         e.CopyParam = 0;
         e.CopyParamType = static_cast<SMCopyParamType>(2);
         b.OpSource = 1;
@@ -225,74 +148,62 @@ void KPVolSnapImpl::resetStatusAndError(bool all) {
 // Dumps
 // ---------------------------------------------------------------------------
 namespace {
-// Not every entity declares its text form const; the list elements are never
-// const objects themselves, and dumping changes nothing.
+// The nested text of an entity or record.  The engine does not declare its
+// text form const; the list elements are never const objects themselves, and
+// dumping changes nothing.
 template <class Entity>
-void dumpNested(const Entity& entity, std::string& text) {
+void appendNested(std::ostream& os, const Entity& entity) {
+    std::string text;
     const_cast<Entity&>(entity).dump(text, true);
+    os << text;
 }
 
 template <class List>
-void appendList(std::ostringstream& os, const char* heading, const List& list) {
+void appendList(std::ostream& os, const char* heading, const List& list) {
     os << heading;
     if (list.empty()) return;
-    std::string scratch;
-    for (const auto& entity : list) {
-        dumpNested(entity, scratch);
-        os << scratch;
-    }
+    for (const auto& entity : list) appendNested(os, entity);
     os << "\n";
 }
 }  // namespace
 
 void KPVolSnapImpl::dump(std::string& text, bool nested) const {
     const KPVolSnapDS& ds = rd();
-    std::ostringstream os;
-    os << "VolSnap >>> ";
-    os << "MsgVer-[" << ds.MsgVer << "] ";
-    os << "AppTypeId-[" << m_appTypeId << "] ";
-    os << "MountHostName-[" << m_mountHostName << "] ";
-    os << "VolCounter-[" << m_volCounter << "] ";
-    os << "SnapCounter-[" << m_snapCounter << "] ";
-    os << "MetaCounter-[" << m_metaCounter << "] ";
-    os << "MapCounter-[" << m_mapCounter << "] ";
-    os << "\n";
+    snapmodel::dump::Writer w;
+    w.text("VolSnap >>> ")
+        .field("MsgVer", ds.MsgVer)
+        .field("AppTypeId", m_own.appTypeId)
+        .field("MountHostName", m_own.mountHostName)
+        .field("VolCounter", m_own.volCounter)
+        .field("SnapCounter", m_own.snapCounter)
+        .field("MetaCounter", m_own.metaCounter)
+        .field("MapCounter", m_own.mapCounter)
+        .text("\n");
+    std::ostream& os = w.stream();
     appendList(os, "Volumes >>>\n", ds.VolumeList);
     appendList(os, "Snaps >>>\n", ds.SnapList);
     appendList(os, "MetaData >>>\n", ds.MetaDataList);
     appendList(os, "Maps >>>\n", ds.MapList);
     appendList(os, "Arrays >>>\n", ds.ArrayList);
     appendList(os, "Engines >>>\n", ds.EngineList);
-    std::string scratch;
-    ds.BasicInfo.dump(scratch, true);
-    os << scratch;
-    ds.ExtdInfo.dump(scratch, true);
-    os << scratch;
-    ds.Status.dump(scratch, true);
-    os << scratch;
-    ds.ExtendedFields.dump(scratch, true);
-    os << scratch;
+    appendNested(os, ds.BasicInfo);
+    appendNested(os, ds.ExtdInfo);
+    appendNested(os, ds.Status);
+    appendNested(os, ds.ExtendedFields);
     if (!nested) os << "\n";
-    text = os.str();
+    text = w.str();
 }
 
-void KPVolSnapImpl::dump(bool on) const {
-    if (!on) return;
-    std::string text;
-    dump(text, false);
-    snapmodel::dump::logText("VolSnapInfo", text);
-}
+void KPVolSnapImpl::dump(bool on) const { snapmodel::triple::logDump(*this, on, "VolSnapInfo"); }
 
 void KPVolSnapImpl::dump(const char* title) {
-    if (!m_debugRead) {
-        m_debugRead = true;
+    if (!m_own.debugRead) {
+        m_own.debugRead = true;
         EvDebug probe;
-        m_debugOn = probe.getAppDebugLevel("SnapDebug") > 0;
+        m_own.debugOn = probe.getAppDebugLevel("SnapDebug") > 0;
     }
-    if (!m_debugOn) return;
+    if (!m_own.debugOn) return;
     EvDebug log;
-    std::string text;
-    dump(text, false);
     log.DebugLvl("SMVolSnapInfo", 0, "##########  %s", title != nullptr ? title : "");
-    snapmodel::dump::logText("SMVolSnapInfo", text);
+    snapmodel::triple::logDump(*this, true, "SMVolSnapInfo");
 }

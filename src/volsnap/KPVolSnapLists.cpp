@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "snapmodel/volsnap/KPVolSnapInfo.h"
+#include "volsnap/EntityIds.h"
 
 namespace {
 
-const std::uint32_t kDbOpTransient = 0xFFFFFFFFu;  // MMSMDbOpMode -1 in an unsigned field
-const std::uint32_t kDbOpNew = 1;
+using snapmodel::volsnap::EntityId;
+using snapmodel::volsnap::kDbOpNew;
+using snapmodel::volsnap::kDbOpTransient;
 
 // The magnitude of an id as an unsigned 32-bit number (INT_MIN included).
 std::uint32_t magnitude(int id) {
@@ -25,15 +27,16 @@ std::uint32_t magnitude(int id) {
 // When the most negative id is already INT_MIN there is nothing below it; the
 // id then becomes the highest negative id the list does not use, so the
 // arithmetic never overflows and the id stays unique within the list.
-template <class Entity, class Less, class GetId>
-int nextTemporaryId(const std::vector<Entity>& list, Less less, GetId getId) {
+template <class Entity>
+int nextTemporaryId(const std::vector<Entity>& list) {
+    typedef EntityId<Entity> Id;
     if (list.empty()) return -1;
-    const int smallest = getId(*std::min_element(list.begin(), list.end(), less));
+    const int smallest = Id::get(*std::min_element(list.begin(), list.end(), typename Id::Less()));
     if (smallest >= 0) return -1;
     if (smallest > INT_MIN) return smallest - 1;
     std::set<int> used;
     for (const Entity& e : list) {
-        const int id = getId(e);
+        const int id = Id::get(e);
         if (id < 0) used.insert(id);
     }
     int candidate = -1;
@@ -45,16 +48,15 @@ int nextTemporaryId(const std::vector<Entity>& list, Less less, GetId getId) {
 // counter and marks the copy new unless it is transient.  x may be an element
 // of the same list: its id is read and the new id chosen before the list can
 // reallocate.
-template <class Entity, class Less, class GetId, class SetId>
-int addEntity(std::vector<Entity>& list, const Entity& x, bool newId, std::uint32_t& counter,
-              Less less, GetId getId, SetId setId) {
-    const int givenId = getId(x);
-    const int temporaryId = newId ? nextTemporaryId(list, less, getId) : 0;
+template <class Entity>
+int addEntity(std::vector<Entity>& list, const Entity& x, bool newId, std::uint32_t& counter) {
+    const int givenId = EntityId<Entity>::get(x);
+    const int temporaryId = newId ? nextTemporaryId(list) : 0;
     list.push_back(x);
     if (!newId) return givenId;
     ++counter;
     Entity& added = list.back();
-    setId(added, temporaryId);
+    EntityId<Entity>::set(added, temporaryId);
     if (added.getDbOpMode() != kDbOpTransient) added.setDbOpMode(kDbOpNew);
     return temporaryId;
 }
@@ -64,50 +66,44 @@ void eraseMatching(std::vector<Entity>& list, Match match) {
     list.erase(std::remove_if(list.begin(), list.end(), match), list.end());
 }
 
-template <class Entity, class GetId>
-std::uint32_t largestMagnitude(const std::vector<Entity>& list, GetId getId) {
-    std::uint32_t largest = 0;
-    for (const Entity& e : list) largest = std::max(largest, magnitude(getId(e)));
-    return largest;
+template <class Entity>
+void eraseById(std::vector<Entity>& list, int id) {
+    eraseMatching(list, [id](const Entity& e) { return EntityId<Entity>::get(e) == id; });
 }
 
-std::uint32_t raiseCounter(std::uint32_t& counter, std::uint32_t largest, std::uint32_t floor) {
-    if (counter < largest) counter = largest;
-    if (counter < floor) counter = floor;
+// The counters are raised only for requests of the snapshot test tool
+// (OpSource 4); for every other source the floor is ignored.  Otherwise the
+// counter becomes at least the largest id magnitude of its list, then at
+// least the floor.
+template <class Entity>
+std::uint32_t raiseCounter(const KPVolSnapDS& ds, const std::vector<Entity>& list, std::uint32_t& counter,
+                           std::uint32_t floor) {
+    if (ds.BasicInfo.OpSource != 4) return counter;
+    for (const Entity& e : list) counter = std::max(counter, magnitude(EntityId<Entity>::get(e)));
+    counter = std::max(counter, floor);
     return counter;
 }
-
-int volumeIdOf(const KPVolumeInfo& v) { return v.getVolumeId(); }
-int snapIdOf(const KPSnapInfo& s) { return s.getSnapId(); }
-int metaDataIdOf(const KPMetaDataInfo& m) { return m.getMetaDataId(); }
-int mapIdOf(const KPMapInfo& m) { return m.getMapId(); }
 
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Whole lists and cursors
 // ---------------------------------------------------------------------------
-void KPVolSnapImpl::setVolumeList(const std::vector<KPVolumeInfo>& list) {
-    if (&list != &wr().VolumeList) wr().VolumeList = list;
-}
+void KPVolSnapImpl::setVolumeList(const std::vector<KPVolumeInfo>& list) { wr().VolumeList = list; }
 void KPVolSnapImpl::getVolumeList(std::vector<KPVolumeInfo>& list) const { list = rd().VolumeList; }
 KPVolSnapImpl::VolumeIter KPVolSnapImpl::volumeListBegin() { return wr().VolumeList.begin(); }
 KPVolSnapImpl::VolumeIter KPVolSnapImpl::volumeListEnd() { return wr().VolumeList.end(); }
 KPVolSnapImpl::VolumeConstIter KPVolSnapImpl::volumeListBegin() const { return rd().VolumeList.begin(); }
 KPVolSnapImpl::VolumeConstIter KPVolSnapImpl::volumeListEnd() const { return rd().VolumeList.end(); }
 
-void KPVolSnapImpl::setSnapList(const std::vector<KPSnapInfo>& list) {
-    if (&list != &wr().SnapList) wr().SnapList = list;
-}
+void KPVolSnapImpl::setSnapList(const std::vector<KPSnapInfo>& list) { wr().SnapList = list; }
 void KPVolSnapImpl::getSnapList(std::vector<KPSnapInfo>& list) const { list = rd().SnapList; }
 KPVolSnapImpl::SnapIter KPVolSnapImpl::snapListBegin() { return wr().SnapList.begin(); }
 KPVolSnapImpl::SnapIter KPVolSnapImpl::snapListEnd() { return wr().SnapList.end(); }
 KPVolSnapImpl::SnapConstIter KPVolSnapImpl::snapListBegin() const { return rd().SnapList.begin(); }
 KPVolSnapImpl::SnapConstIter KPVolSnapImpl::snapListEnd() const { return rd().SnapList.end(); }
 
-void KPVolSnapImpl::setMetaDataList(const std::vector<KPMetaDataInfo>& list) {
-    if (&list != &wr().MetaDataList) wr().MetaDataList = list;
-}
+void KPVolSnapImpl::setMetaDataList(const std::vector<KPMetaDataInfo>& list) { wr().MetaDataList = list; }
 void KPVolSnapImpl::getMetaDataList(std::vector<KPMetaDataInfo>& list) const {
     list = rd().MetaDataList;
 }
@@ -120,27 +116,21 @@ KPVolSnapImpl::MetaDataConstIter KPVolSnapImpl::metaDataListEnd() const {
     return rd().MetaDataList.end();
 }
 
-void KPVolSnapImpl::setMapList(const std::vector<KPMapInfo>& list) {
-    if (&list != &wr().MapList) wr().MapList = list;
-}
+void KPVolSnapImpl::setMapList(const std::vector<KPMapInfo>& list) { wr().MapList = list; }
 void KPVolSnapImpl::getMapList(std::vector<KPMapInfo>& list) const { list = rd().MapList; }
 KPVolSnapImpl::MapIter KPVolSnapImpl::mapListBegin() { return wr().MapList.begin(); }
 KPVolSnapImpl::MapIter KPVolSnapImpl::mapListEnd() { return wr().MapList.end(); }
 KPVolSnapImpl::MapConstIter KPVolSnapImpl::mapListBegin() const { return rd().MapList.begin(); }
 KPVolSnapImpl::MapConstIter KPVolSnapImpl::mapListEnd() const { return rd().MapList.end(); }
 
-void KPVolSnapImpl::setArrayList(const std::vector<KPArrayInfo>& list) {
-    if (&list != &wr().ArrayList) wr().ArrayList = list;
-}
+void KPVolSnapImpl::setArrayList(const std::vector<KPArrayInfo>& list) { wr().ArrayList = list; }
 void KPVolSnapImpl::getArrayList(std::vector<KPArrayInfo>& list) const { list = rd().ArrayList; }
 KPVolSnapImpl::ArrayIter KPVolSnapImpl::arrayListBegin() { return wr().ArrayList.begin(); }
 KPVolSnapImpl::ArrayIter KPVolSnapImpl::arrayListEnd() { return wr().ArrayList.end(); }
 KPVolSnapImpl::ArrayConstIter KPVolSnapImpl::arrayListBegin() const { return rd().ArrayList.begin(); }
 KPVolSnapImpl::ArrayConstIter KPVolSnapImpl::arrayListEnd() const { return rd().ArrayList.end(); }
 
-void KPVolSnapImpl::setEngineList(const std::vector<KPEngineInfo>& list) {
-    if (&list != &wr().EngineList) wr().EngineList = list;
-}
+void KPVolSnapImpl::setEngineList(const std::vector<KPEngineInfo>& list) { wr().EngineList = list; }
 void KPVolSnapImpl::getEngineList(std::vector<KPEngineInfo>& list) const { list = rd().EngineList; }
 KPVolSnapImpl::EngineIter KPVolSnapImpl::engineListBegin() { return wr().EngineList.begin(); }
 KPVolSnapImpl::EngineIter KPVolSnapImpl::engineListEnd() { return wr().EngineList.end(); }
@@ -153,23 +143,19 @@ KPVolSnapImpl::EngineConstIter KPVolSnapImpl::engineListEnd() const { return rd(
 // Adding
 // ---------------------------------------------------------------------------
 int KPVolSnapImpl::addVolume(const KPVolumeInfo& volume, bool newId) {
-    return addEntity(wr().VolumeList, volume, newId, m_volCounter, lessForKPVolumeInfo(),
-                     volumeIdOf, [](KPVolumeInfo& v, int id) { v.setVolumeId(id); });
+    return addEntity(wr().VolumeList, volume, newId, m_own.volCounter);
 }
 
 int KPVolSnapImpl::addSnap(const KPSnapInfo& snap, bool newId) {
-    return addEntity(wr().SnapList, snap, newId, m_snapCounter, lessForKPSnapInfo(), snapIdOf,
-                     [](KPSnapInfo& s, int id) { s.setSnapId(id); });
+    return addEntity(wr().SnapList, snap, newId, m_own.snapCounter);
 }
 
 int KPVolSnapImpl::addMetaData(const KPMetaDataInfo& metaData, bool newId) {
-    return addEntity(wr().MetaDataList, metaData, newId, m_metaCounter, lessForKPMetaDataInfo(),
-                     metaDataIdOf, [](KPMetaDataInfo& m, int id) { m.setMetaDataId(id); });
+    return addEntity(wr().MetaDataList, metaData, newId, m_own.metaCounter);
 }
 
 int KPVolSnapImpl::addMap(const KPMapInfo& map, bool newId) {
-    return addEntity(wr().MapList, map, newId, m_mapCounter, lessForKPMapInfo(), mapIdOf,
-                     [](KPMapInfo& m, int id) { m.setMapId(id); });
+    return addEntity(wr().MapList, map, newId, m_own.mapCounter);
 }
 
 int KPVolSnapImpl::addArray(const KPArrayInfo& array) {
@@ -199,7 +185,7 @@ std::uint32_t KPVolSnapImpl::addEngine(const KPEngineInfo& engine) {
 void KPVolSnapImpl::deleteVolume(const int& volumeId) {
     const int id = volumeId;
     KPVolSnapDS& ds = wr();
-    eraseMatching(ds.VolumeList, [id](const KPVolumeInfo& v) { return v.getVolumeId() == id; });
+    eraseById(ds.VolumeList, id);
     eraseMatching(ds.MetaDataList, [id](const KPMetaDataInfo& m) {
         return m.getRefType() == 1 && m.getRefId() == id;
     });
@@ -209,7 +195,7 @@ void KPVolSnapImpl::deleteVolume(const int& volumeId) {
 void KPVolSnapImpl::deleteSnap(const int& snapId) {
     const int id = snapId;
     KPVolSnapDS& ds = wr();
-    eraseMatching(ds.SnapList, [id](const KPSnapInfo& s) { return s.getSnapId() == id; });
+    eraseById(ds.SnapList, id);
     eraseMatching(ds.MetaDataList, [id](const KPMetaDataInfo& m) {
         return m.getRefType() == 2 && m.getRefId() == id;
     });
@@ -219,14 +205,12 @@ void KPVolSnapImpl::deleteSnap(const int& snapId) {
 void KPVolSnapImpl::deleteMetaData(const int& metaDataId) {
     const int id = metaDataId;
     KPVolSnapDS& ds = wr();
-    eraseMatching(ds.MetaDataList,
-                  [id](const KPMetaDataInfo& m) { return m.getMetaDataId() == id; });
+    eraseById(ds.MetaDataList, id);
     eraseMatching(ds.MapList, [id](const KPMapInfo& m) { return m.getMetaDataId() == id; });
 }
 
 void KPVolSnapImpl::deleteMap(const int& mapId) {
-    const int id = mapId;
-    eraseMatching(wr().MapList, [id](const KPMapInfo& m) { return m.getMapId() == id; });
+    eraseById(wr().MapList, mapId);  // the id is copied before anything is removed
 }
 
 void KPVolSnapImpl::deleteArray(const int& arrayNum) {
@@ -273,32 +257,26 @@ std::uint32_t KPVolSnapImpl::numOfSnapsWithError() const {
         list.begin(), list.end(), [](const KPSnapInfo& s) { return s.getErrorCode() >= 1; }));
 }
 
-// The counters are raised only for requests of the snapshot test tool
-// (OpSource 4); for every other source the floor is ignored.
 std::uint32_t KPVolSnapImpl::resetVolCounter(std::uint32_t floor) {
-    if (rd().BasicInfo.OpSource != 4) return m_volCounter;
-    return raiseCounter(m_volCounter, largestMagnitude(rd().VolumeList, volumeIdOf), floor);
+    return raiseCounter(rd(), rd().VolumeList, m_own.volCounter, floor);
 }
 
 std::uint32_t KPVolSnapImpl::resetSnapCounter(std::uint32_t floor) {
-    if (rd().BasicInfo.OpSource != 4) return m_snapCounter;
-    return raiseCounter(m_snapCounter, largestMagnitude(rd().SnapList, snapIdOf), floor);
+    return raiseCounter(rd(), rd().SnapList, m_own.snapCounter, floor);
 }
 
 std::uint32_t KPVolSnapImpl::resetMetaDataCounter(std::uint32_t floor) {
-    if (rd().BasicInfo.OpSource != 4) return m_metaCounter;
-    return raiseCounter(m_metaCounter, largestMagnitude(rd().MetaDataList, metaDataIdOf), floor);
+    return raiseCounter(rd(), rd().MetaDataList, m_own.metaCounter, floor);
 }
 
 std::uint32_t KPVolSnapImpl::resetVolSnapMapCounter(std::uint32_t floor) {
-    if (rd().BasicInfo.OpSource != 4) return m_mapCounter;
-    return raiseCounter(m_mapCounter, largestMagnitude(rd().MapList, mapIdOf), floor);
+    return raiseCounter(rd(), rd().MapList, m_own.mapCounter, floor);
 }
 
 void KPVolSnapImpl::recalculateCounters() {
     const KPVolSnapDS& ds = rd();
-    m_volCounter = static_cast<std::uint32_t>(ds.VolumeList.size());
-    m_snapCounter = static_cast<std::uint32_t>(ds.SnapList.size());
-    m_metaCounter = static_cast<std::uint32_t>(ds.MetaDataList.size());
-    m_mapCounter = static_cast<std::uint32_t>(ds.MapList.size());
+    m_own.volCounter = static_cast<std::uint32_t>(ds.VolumeList.size());
+    m_own.snapCounter = static_cast<std::uint32_t>(ds.SnapList.size());
+    m_own.metaCounter = static_cast<std::uint32_t>(ds.MetaDataList.size());
+    m_own.mapCounter = static_cast<std::uint32_t>(ds.MapList.size());
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/LogCapture.h"
 #include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/volsnap/KPVolSnapInfo.h"
 
@@ -127,24 +128,10 @@ inline Counters counters(const KPVolSnapInfo& c) {
             labelled(head, "MapCounter")};
 }
 
-// Collects debug-log lines while alive.
-struct LogCapture {
-    struct Line {
-        std::string module;
-        int level;
-        std::string text;
-    };
-    std::vector<Line> lines;
-
-    LogCapture() {
-        snapmodel::debuglog::setSink([this](const std::string& module, int level, const std::string& text) {
-            lines.push_back({module, level, text});
-        });
-    }
-    ~LogCapture() {
-        snapmodel::debuglog::resetSink();
-        snapmodel::debuglog::setAppDebugLevel("SnapDebug", 0);
-    }
+// The shared debug-log capture; it also switches "SnapDebug" back off when
+// it ends, since the titled dump tests turn it on.
+struct LogCapture : snapmodel_test::LogCapture {
+    ~LogCapture() { snapmodel::debuglog::setAppDebugLevel("SnapDebug", 0); }
 };
 
 // A request that passes every check: volumes 1 and 2, snapshots 10 and 20,

@@ -359,19 +359,25 @@ private:
     void deriveClone(KPVolSnapImpl& target, std::uint32_t copyId, bool forReplication) const;
     void takeOverCloneHeader(const KPVolSnapImpl& source);
 
-    KPVolSnapDS* m_pDS;
-    KPVolSnapDS* m_pDSAlias;  // always equals m_pDS; never read
+    // The logic object's own values: an initialisation returns them to these
+    // initial values, a copy takes the other's.
+    struct OwnValues {
+        std::uint32_t appTypeId = 0;
+        std::string mountHostName;
+        void* qdSession = nullptr;  // opaque caller handle
+        std::uint32_t volCounter = 0;
+        std::uint32_t snapCounter = 0;
+        std::uint32_t metaCounter = 0;
+        std::uint32_t mapCounter = 0;
+        bool debugOn = false;    // "SnapDebug" was above 0 when last read
+        bool debugRead = false;  // read since the last initialisation
+    };
 
-    std::uint32_t m_appTypeId;
-    std::string m_mountHostName;
-    void* m_qdSession;
-    std::uint32_t m_volCounter;
-    std::uint32_t m_snapCounter;
-    std::uint32_t m_metaCounter;
-    std::uint32_t m_mapCounter;
-    bool m_debugOn;
-    bool m_debugRead;
-    std::map<int, int> m_sourceSnapIds;  // snapshot id here -> id it was copied from
+    KPVolSnapDS* m_pDS = nullptr;
+    KPVolSnapDS* m_pDSAlias = nullptr;  // always equals m_pDS; never read
+    OwnValues m_own;
+    // Snapshot id here -> id it was copied from; outlives every initialisation.
+    std::map<int, int> m_sourceSnapIds;
 };
 
 // ---------------------------------------------------------------------------
@@ -645,8 +651,8 @@ private:
     const KPVolSnapImpl& rd() const;
     KPVolSnapImpl& wr();
 
-    KPVolSnapImpl* m_pImpl;
-    KPVolSnapImpl* m_pImplAlias;  // always equals m_pImpl; never read
+    KPVolSnapImpl* m_pImpl = nullptr;
+    KPVolSnapImpl* m_pImplAlias = nullptr;  // always equals m_pImpl; never read
 };
 
 #endif
