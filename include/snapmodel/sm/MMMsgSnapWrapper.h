@@ -109,6 +109,15 @@ public:
     static void freeXDRReservedStr(MM_SMVolSnapOpResp2& s);
 
     static void freeMMSResponseHdr(MMSResponseHdr& s);
+
+    // ---- operation statistics ----
+    // ---- end operation statistics ----
+
+    // ---- datasets, DFM reports, member info and operations ----
+    // ---- end datasets ----
+
+    // ---- replicas, active and app-aware snapshots, pre/post commands, small records ----
+    // ---- end replicas ----
 };
 
 #endif
