@@ -38,6 +38,9 @@
 #include "snapmodel/wire/MM_SMRequests.h"
 #include "snapmodel/wire/MM_SMVolSnapEntities.h"
 #include "snapmodel/wire/MM_SMVolSnapInfo.h"
+#include "snapmodel/wire/MM_SMDataset.h"
+#include "snapmodel/wire/MM_SMReplica.h"
+#include "snapmodel/wire/MM_SMSnapRecords.h"
 #include "snapmodel/wire/MM_SProv.h"
 #include "snapmodel/wire/PlatformEnums.h"
 
@@ -51,6 +54,16 @@
 #include "snapmodel/sm/SMVolSnapMapInfo.h"
 #include "snapmodel/sm/SMVolumeInfo.h"
 #include "snapmodel/sm/SnapScsiJson.h"
+
+#include "snapmodel/sm/aux/SMActiveSnap.h"
+#include "snapmodel/sm/aux/SMAppAware.h"
+#include "snapmodel/sm/aux/SMArrayInventory.h"
+#include "snapmodel/sm/aux/SMDFMReport.h"
+#include "snapmodel/sm/aux/SMDataSet.h"
+#include "snapmodel/sm/aux/SMDatasetOps.h"
+#include "snapmodel/sm/aux/SMReplica.h"
+#include "snapmodel/sm/aux/SMSnapRecords.h"
+#include "snapmodel/sm/aux/SMVolSnapArrayInfo.h"
 
 #include "snapmodel/sprov/MMMsgSProvWrapper.h"
 #include "snapmodel/sprov/SProvArrays.h"

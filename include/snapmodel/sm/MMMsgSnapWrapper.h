@@ -111,12 +111,58 @@ public:
     static void freeMMSResponseHdr(MMSResponseHdr& s);
 
     // ---- operation statistics ----
+    // The record's extended fields, then every volume element and the array.
+    static void freeXDRStruct(struct KPSnapOpStatXdr& s);
+    // The element's extended fields.
+    static void freeXDRStruct(struct KPSnapOpStatVolXdr& s);
     // ---- end operation statistics ----
 
     // ---- datasets, DFM reports, member info and operations ----
+    // (The structures are declared in snapmodel/wire/MM_SMDataset.h; the
+    // elaborated names declare them at global scope.)
+    // Nodes and details free their strings, then their list; the report and
+    // the prune request free their lists first.
+    static void freeXDRStruct(struct MM_SMDataSetMember& s);
+    static void freeXDRStruct(struct MM_SMDataSetNodeInfo& s);
+    static void freeXDRStruct(struct MM_SMDataSetDetailsInfo& s);
+    static void freeXDRStruct(struct MM_SMDFMReportInfo& s);
+    static void freeXDRStruct(struct MM_SMDataSetMemberInfo& s);
+    static void freeXDRStruct(struct MM_SMDataSetOpInfo& s);
+    static void freeXDRStruct(struct MM_SMDataSetMemberOpInfo& s);
+    static void freeXDRStruct(struct MM_SMRelationOpInfo& s);
+    static void freeXDRStruct(struct MM_SMDataSetAndMemberPruneInfo& s);
+    static void freeXDRReservedStr(struct MM_SMAddDataSetMemberReq& s);
+    static void freeXDRReservedStr(struct MM_SMAddDataSetMemberResp& s);
+    static void freeXDRReservedStr(struct MM_SMMapSnapDataSetMemberReq& s);
+    static void freeXDRReservedStr(struct MM_SMMapSnapDataSetMemberResp& s);
     // ---- end datasets ----
 
     // ---- replicas, active and app-aware snapshots, pre/post commands, small records ----
+    // (The structures are declared in snapmodel/wire/MM_SMReplica.h and
+    // snapmodel/wire/MM_SMSnapRecords.h; the elaborated names declare them at
+    // global scope.)
+    static void freeXDRStruct(struct MM_SMReplicaEntityInfo& s);
+    static void freeXDRStruct(struct MM_SMReplicaGroupInfo& s);
+    static void freeXDRStruct(struct MM_SMArrayReplicaInfo& s);
+    static void freeXDRStruct(struct MM_SMActiveSnapInfo& s);
+    static void freeXDRStruct(struct MM_SMActiveSnapInfoMsg& s);
+    static void freeXDRStruct(struct MM_SMAppAwareSnapInfo& s);
+    static void freeXDRStruct(struct MM_SMAppReplConfigInfo& s);
+    static void freeXDRStruct(struct QDFNSMExecutePrePostCmdReq& s);
+    static void freeXDRStruct(struct MM_SMSnapShotInfo& s);  // the two heap texts; the arrays stay
+    static void freeXDRStruct(struct MM_SMSnapToSnapInfo& s);
+    // Frees a number array of a wire structure and nulls the pointer.
+    static void freeIntArray(int*& array);
+    static void freeXDRReservedStr(struct MM_SMGetAppReplConfigReq& s);
+    static void freeXDRReservedStr(struct MM_SMGetAppReplConfigResp& s);
+    static void freeXDRReservedStr(struct MM_SMAddAppReplConfigReq& s);
+    static void freeXDRReservedStr(struct MM_SMAddAppReplConfigResp& s);
+    static void freeXDRReservedStr(struct MM_SMIsReplEnabledReq& s);
+    static void freeXDRReservedStr(struct MM_SMIsReplEnabledResp& s);
+    static void freeXDRReservedStr(struct MM_SMProcessDetachVMDiskReq& s);
+    static void freeXDRReservedStr(struct MM_SMProcessDetachVMDiskResp& s);
+    // Only the reserved string; the four command texts stay allocated.
+    static void freeXDRReservedStr(struct QDFNSMExecutePrePostCmdReq& s);
     // ---- end replicas ----
 };
 

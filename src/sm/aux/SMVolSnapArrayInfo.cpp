@@ -1,0 +1,426 @@
+#include "snapmodel/sm/aux/SMVolSnapArrayInfo.h"
+
+#include <cstring>
+
+#include "platform/Format.h"
+#include "snapmodel/core/StringHelpers.h"
+#include "snapmodel/core/WireMemory.h"
+#include "snapmodel/sm/MMMsgSnapWrapper.h"
+
+using snapmodel::inventory::FirstByKey;
+using snapmodel::inventory::TemporaryIdCounter;
+using snapmodel::inventory::TextAndId;
+
+namespace {
+
+constexpr std::size_t kMaxErrorStringLength = 65535;
+
+// Keys of the add operations.
+bool arrayKey(const SMArrayInfo& a, std::string& key) {
+    key = a.getArrayName();
+    return true;
+}
+bool poolKey(const SMStoragePoolInfo& p, TextAndId& key) {
+    key = TextAndId(p.getName(), p.getClientId());
+    return true;
+}
+bool volumePathKey(const SMArrayVolumeInfo& v, TextAndId& key) {
+    key = TextAndId(v.getPath(), v.getClientId());
+    return true;
+}
+bool volumeNameKey(const SMArrayVolumeInfo& v, TextAndId& key) {
+    if (!v.getPath().empty()) return false;
+    key = TextAndId(v.getName(), v.getClientId());
+    return true;
+}
+bool lunKey(const SMLUNInfo& l, TextAndId& key) {
+    key = TextAndId(l.getPath(), l.getArrayVolumeId());
+    return true;
+}
+bool mountPathKey(const SMArrayMountPathMapInfo& m, std::string& key) {
+    key = m.getMountPath();
+    return true;
+}
+
+template <class Rec>
+int idOf(const Rec& record) {
+    return record.getId();
+}
+
+// The add operation of the arrays, pools and LUNs: one record per key, new
+// records numbered from counter when id is 0.
+template <class Rec, class Key, class Hash, class KeyOf>
+int addKeyed(std::vector<Rec>& list, FirstByKey<Key, Hash>& index, KeyOf keyOf, TemporaryIdCounter& counter,
+             const Rec& record, int& id) {
+    Key key;
+    keyOf(record, key);
+    const std::size_t pos = index.find(list, keyOf, key);
+    if (pos != snapmodel::inventory::kNotFound) {
+        id = list[pos].getId();
+        return 1;
+    }
+    if (id == 0)
+        id = counter.take(list, idOf<Rec>);
+    else
+        counter.added(id);
+    list.push_back(record);
+    list.back().setId(id);
+    index.added(std::move(key), list.size() - 1);
+    return 1;
+}
+
+// One record per element of a received list; a count without an array
+// reads as an empty list.
+template <class Rec, class W>
+void readList(std::vector<Rec>& list, uint32_t count, const W* array) {
+    if (array != nullptr) list.reserve(count);
+    snapmodel::wire::forEach(count, array, [&list](const W& element) { list.emplace_back(element); });
+}
+
+// Writes a list into a zeroed wire list.  The array is attached with its
+// count before the elements are filled, so that after a failure the
+// release frees every element written so far.
+template <class Rec, class W>
+int fillList(const std::vector<Rec>& list, uint32_t& count, W*& array) {
+    if (list.empty()) return 0;
+    W* elements = snapmodel::wire::newArray<W>(list.size());
+    if (elements == nullptr) return -1;
+    array = elements;
+    count = static_cast<uint32_t>(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].fillXDRStruct(elements[i]) != 0) return -1;
+    return 0;
+}
+
+template <class Rec>
+void appendListXml(std::string& out, const std::vector<Rec>& list, const char* tag) {
+    if (list.empty()) {
+        snapmodel::text::appendf(out, "<%s/>", tag);
+        return;
+    }
+    snapmodel::text::appendf(out, "<%s>", tag);
+    std::string fragment;
+    for (const Rec& record : list) {
+        record.xize(fragment);
+        out += fragment;
+    }
+    snapmodel::text::appendf(out, "</%s>", tag);
+}
+
+// " [prefix<size>: id id ...]" with the first five ids.
+template <class Rec, class IdOf>
+void appendSummaryGroup(std::string& out, const std::vector<Rec>& list, const char* prefix, IdOf id) {
+    snapmodel::text::appendf(out, " [%s%u:", prefix, static_cast<unsigned int>(list.size()));
+    const std::size_t shown = list.size() < 5 ? list.size() : 5;
+    for (std::size_t i = 0; i < shown; ++i) snapmodel::text::appendf(out, " %d", id(list[i]));
+    out += ']';
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Storage object
+
+SMVolSnapArrayInfoIn::SMVolSnapArrayInfoIn() { init(); }
+
+SMVolSnapArrayInfoIn::SMVolSnapArrayInfoIn(const SMVolSnapArrayInfoIn& other) {
+    init();
+    *this = other;
+}
+
+SMVolSnapArrayInfoIn::SMVolSnapArrayInfoIn(const MM_SMVolSnapArrayInfo& wire) { *this = wire; }
+
+SMVolSnapArrayInfoIn::~SMVolSnapArrayInfoIn() = default;
+
+SMVolSnapArrayInfoIn& SMVolSnapArrayInfoIn::operator=(const SMVolSnapArrayInfoIn& other) {
+    if (this == &other) return *this;
+    init();
+    ArrayListData = other.ArrayListData;
+    StoragePoolListData = other.StoragePoolListData;
+    ArrayVolumeListData = other.ArrayVolumeListData;
+    LUNListData = other.LUNListData;
+    MountPathListData = other.MountPathListData;
+    Status = other.Status;
+    ErrorCode = other.ErrorCode;
+    ErrorString = other.ErrorString;
+    ReserveField1 = other.ReserveField1;
+    ReserveField2 = other.ReserveField2;
+    ReserveField3 = other.ReserveField3;
+    ReserveField4 = other.ReserveField4;
+    ReserveFieldStr = other.ReserveFieldStr;
+    return *this;
+}
+
+SMVolSnapArrayInfoIn& SMVolSnapArrayInfoIn::operator=(const MM_SMVolSnapArrayInfo& wire) {
+    init();
+    readList(ArrayListData, wire.ArrayList.ArrayList_len, wire.ArrayList.ArrayList_val);
+    readList(StoragePoolListData, wire.StoragePoolList.StoragePoolList_len, wire.StoragePoolList.StoragePoolList_val);
+    readList(ArrayVolumeListData, wire.ArrayVolumeList.ArrayVolumeList_len, wire.ArrayVolumeList.ArrayVolumeList_val);
+    readList(LUNListData, wire.LUNList.LUNList_len, wire.LUNList.LUNList_val);
+    readList(MountPathListData, wire.MountPathList.MountPathList_len, wire.MountPathList.MountPathList_val);
+    Status = wire.Status;
+    ErrorCode = wire.ErrorCode;
+    ErrorString = snapmodel::wire::readString(wire.ErrorString);
+    ReserveField1 = wire.ReserveField1;
+    ReserveField2 = wire.ReserveField2;
+    ReserveField3 = wire.ReserveField3;
+    ReserveField4 = wire.ReserveField4;
+    ReserveFieldStr = snapmodel::wire::readString(wire.ReserveFieldStr);
+    return *this;
+}
+
+void SMVolSnapArrayInfoIn::init() {
+    ArrayListData.clear();
+    StoragePoolListData.clear();
+    ArrayVolumeListData.clear();
+    LUNListData.clear();
+    MountPathListData.clear();
+    Status = 0;
+    ErrorCode = 0;
+    ErrorString.clear();
+    ReserveField1 = 0;
+    ReserveField2 = 0;
+    ReserveField3 = 0;
+    ReserveField4 = 0;
+    ReserveFieldStr.clear();
+    NextArrayId.reset();
+    NextStoragePoolId.reset();
+    NextArrayVolumeId.reset();
+    NextLUNId.reset();
+    forgetAll();
+}
+
+void SMVolSnapArrayInfoIn::reset() { init(); }
+
+void SMVolSnapArrayInfoIn::forgetAll() noexcept {
+    NextArrayId.forget();
+    NextStoragePoolId.forget();
+    NextArrayVolumeId.forget();
+    NextLUNId.forget();
+    ArrayByName.forget();
+    StoragePoolByNameAndClient.forget();
+    ArrayVolumeByPathAndClient.forget();
+    ArrayVolumeByNameAndClient.forget();
+    LUNByPathAndVolume.forget();
+    MountPathByPath.forget();
+}
+
+int SMVolSnapArrayInfoIn::fillXDRStruct(MM_SMVolSnapArrayInfo& wire) const {
+    MMMsgSnapWrapper::freeXDRStruct(wire);
+    std::memset(static_cast<void*>(&wire), 0, sizeof wire);
+    if (fillList(ArrayListData, wire.ArrayList.ArrayList_len, wire.ArrayList.ArrayList_val) != 0) return -1;
+    if (fillList(StoragePoolListData, wire.StoragePoolList.StoragePoolList_len,
+                 wire.StoragePoolList.StoragePoolList_val) != 0)
+        return -1;
+    if (fillList(ArrayVolumeListData, wire.ArrayVolumeList.ArrayVolumeList_len,
+                 wire.ArrayVolumeList.ArrayVolumeList_val) != 0)
+        return -1;
+    if (fillList(LUNListData, wire.LUNList.LUNList_len, wire.LUNList.LUNList_val) != 0) return -1;
+    if (fillList(MountPathListData, wire.MountPathList.MountPathList_len, wire.MountPathList.MountPathList_val) != 0)
+        return -1;
+    wire.Status = Status;
+    wire.ErrorCode = ErrorCode;
+    if (cpStr(wire.ErrorString, ErrorString) != 0) return -1;
+    wire.ReserveField1 = ReserveField1;
+    wire.ReserveField2 = ReserveField2;
+    wire.ReserveField3 = ReserveField3;
+    wire.ReserveField4 = ReserveField4;
+    if (cpStr(wire.ReserveFieldStr, ReserveFieldStr) != 0) return -1;
+    return 0;
+}
+
+void SMVolSnapArrayInfoIn::xize(std::string& out) const {
+    out = "<SMVolSnapArrayInfo>";
+    appendListXml(out, LUNListData, "SMLUNArray");
+    appendListXml(out, ArrayVolumeListData, "SMArrayVolumeArray");
+    appendListXml(out, StoragePoolListData, "SMStoragePoolArray");
+    appendListXml(out, ArrayListData, "SMArrayArray");
+    appendListXml(out, MountPathListData, "SMArrayMountPathMapArray");
+    out += "</SMVolSnapArrayInfo>";
+}
+
+int SMVolSnapArrayInfoIn::addArray(const SMArrayInfo& array, int& id) {
+    return addKeyed(ArrayListData, ArrayByName, arrayKey, NextArrayId, array, id);
+}
+
+int SMVolSnapArrayInfoIn::addStoragePool(const SMStoragePoolInfo& pool, int& id) {
+    return addKeyed(StoragePoolListData, StoragePoolByNameAndClient, poolKey, NextStoragePoolId, pool, id);
+}
+
+int SMVolSnapArrayInfoIn::addArrayVolume(const SMArrayVolumeInfo& volume, int& id) {
+    TextAndId key;
+    volumePathKey(volume, key);
+    const std::size_t pos = ArrayVolumeByPathAndClient.find(ArrayVolumeListData, volumePathKey, key);
+    if (pos != snapmodel::inventory::kNotFound) {
+        id = ArrayVolumeListData[pos].getId();
+        return 1;
+    }
+    appendArrayVolume(volume, id);
+    return 1;
+}
+
+int SMVolSnapArrayInfoIn::addArrayVolumeByName(const SMArrayVolumeInfo& volume, int& id) {
+    TextAndId key;
+    if (!volumeNameKey(volume, key)) return addArrayVolume(volume, id);
+    const std::size_t pos = ArrayVolumeByNameAndClient.find(ArrayVolumeListData, volumeNameKey, key);
+    if (pos != snapmodel::inventory::kNotFound) {
+        id = ArrayVolumeListData[pos].getId();
+        return 1;
+    }
+    appendArrayVolume(volume, id);
+    return 1;
+}
+
+void SMVolSnapArrayInfoIn::appendArrayVolume(const SMArrayVolumeInfo& volume, int& id) {
+    if (id == 0)
+        id = NextArrayVolumeId.take(ArrayVolumeListData, idOf<SMArrayVolumeInfo>);
+    else
+        NextArrayVolumeId.added(id);
+    ArrayVolumeListData.push_back(volume);
+    ArrayVolumeListData.back().setId(id);
+    const std::size_t pos = ArrayVolumeListData.size() - 1;
+    TextAndId key;
+    volumePathKey(volume, key);
+    ArrayVolumeByPathAndClient.added(std::move(key), pos);
+    if (volumeNameKey(volume, key)) ArrayVolumeByNameAndClient.added(std::move(key), pos);
+}
+
+int SMVolSnapArrayInfoIn::addLUN(const SMLUNInfo& lun, int& id) {
+    return addKeyed(LUNListData, LUNByPathAndVolume, lunKey, NextLUNId, lun, id);
+}
+
+int SMVolSnapArrayInfoIn::addMountPath(const SMArrayMountPathMapInfo& mountPath, int& id) {
+    std::string key;
+    mountPathKey(mountPath, key);
+    const std::size_t pos = MountPathByPath.find(MountPathListData, mountPathKey, key);
+    if (pos != snapmodel::inventory::kNotFound) {
+        id = MountPathListData[pos].getId();
+        return 1;
+    }
+    MountPathListData.push_back(mountPath);
+    MountPathByPath.added(std::move(key), MountPathListData.size() - 1);
+    return 1;
+}
+
+std::string SMVolSnapArrayInfoIn::getVolSnapInfoStr(std::string& out) const {
+    out.clear();
+    appendSummaryGroup(out, ArrayListData, "A-", idOf<SMArrayInfo>);
+    appendSummaryGroup(out, StoragePoolListData, "SP-", idOf<SMStoragePoolInfo>);
+    appendSummaryGroup(out, ArrayVolumeListData, "AV-", idOf<SMArrayVolumeInfo>);
+    appendSummaryGroup(out, LUNListData, "L-", idOf<SMLUNInfo>);
+    appendSummaryGroup(out, MountPathListData, "MP-",
+                       [](const SMArrayMountPathMapInfo& m) { return m.getMountPathId(); });
+    return out;
+}
+
+void SMVolSnapArrayInfoIn::setErrorString(std::string text) {
+    if (text.size() > kMaxErrorStringLength) text.resize(kMaxErrorStringLength);
+    ErrorString = std::move(text);
+}
+
+// A cursor that may change records: what the add operations keep of the
+// list is looked over again.
+SMVolSnapArrayInfoIn::ArrayList::iterator SMVolSnapArrayInfoIn::ArrayListBegin() {
+    NextArrayId.forget();
+    ArrayByName.forget();
+    return ArrayListData.begin();
+}
+SMVolSnapArrayInfoIn::ArrayList::iterator SMVolSnapArrayInfoIn::ArrayListEnd() {
+    NextArrayId.forget();
+    ArrayByName.forget();
+    return ArrayListData.end();
+}
+SMVolSnapArrayInfoIn::StoragePoolList::iterator SMVolSnapArrayInfoIn::StoragePoolListBegin() {
+    NextStoragePoolId.forget();
+    StoragePoolByNameAndClient.forget();
+    return StoragePoolListData.begin();
+}
+SMVolSnapArrayInfoIn::StoragePoolList::iterator SMVolSnapArrayInfoIn::StoragePoolListEnd() {
+    NextStoragePoolId.forget();
+    StoragePoolByNameAndClient.forget();
+    return StoragePoolListData.end();
+}
+SMVolSnapArrayInfoIn::ArrayVolumeList::iterator SMVolSnapArrayInfoIn::ArrayVolumeListBegin() {
+    NextArrayVolumeId.forget();
+    ArrayVolumeByPathAndClient.forget();
+    ArrayVolumeByNameAndClient.forget();
+    return ArrayVolumeListData.begin();
+}
+SMVolSnapArrayInfoIn::ArrayVolumeList::iterator SMVolSnapArrayInfoIn::ArrayVolumeListEnd() {
+    NextArrayVolumeId.forget();
+    ArrayVolumeByPathAndClient.forget();
+    ArrayVolumeByNameAndClient.forget();
+    return ArrayVolumeListData.end();
+}
+SMVolSnapArrayInfoIn::LUNList::iterator SMVolSnapArrayInfoIn::LUNListBegin() {
+    NextLUNId.forget();
+    LUNByPathAndVolume.forget();
+    return LUNListData.begin();
+}
+SMVolSnapArrayInfoIn::LUNList::iterator SMVolSnapArrayInfoIn::LUNListEnd() {
+    NextLUNId.forget();
+    LUNByPathAndVolume.forget();
+    return LUNListData.end();
+}
+SMVolSnapArrayInfoIn::MountPathList::iterator SMVolSnapArrayInfoIn::MagPathListBegin() {
+    MountPathByPath.forget();
+    return MountPathListData.begin();
+}
+SMVolSnapArrayInfoIn::MountPathList::iterator SMVolSnapArrayInfoIn::MagPathListEnd() {
+    MountPathByPath.forget();
+    return MountPathListData.end();
+}
+
+// ---------------------------------------------------------------------------
+// Facade
+
+SMVolSnapArrayInfo::SMVolSnapArrayInfo() : m_pIn(new SMVolSnapArrayInfoIn()) {}
+SMVolSnapArrayInfo::SMVolSnapArrayInfo(const SMVolSnapArrayInfo& other)
+    : m_pIn(new SMVolSnapArrayInfoIn(*other.m_pIn)) {}
+SMVolSnapArrayInfo::SMVolSnapArrayInfo(const SMVolSnapArrayInfoIn& in) : m_pIn(new SMVolSnapArrayInfoIn(in)) {}
+SMVolSnapArrayInfo::SMVolSnapArrayInfo(const MM_SMVolSnapArrayInfo& wire)
+    : m_pIn(new SMVolSnapArrayInfoIn(wire)) {}
+
+SMVolSnapArrayInfo::~SMVolSnapArrayInfo() {
+    if (m_pIn != nullptr) m_pIn->reset();
+    delete m_pIn;
+    m_pIn = nullptr;
+}
+
+SMVolSnapArrayInfo& SMVolSnapArrayInfo::operator=(const SMVolSnapArrayInfo& other) {
+    *m_pIn = *other.m_pIn;
+    return *this;
+}
+SMVolSnapArrayInfo& SMVolSnapArrayInfo::operator=(const SMVolSnapArrayInfoIn& in) {
+    *m_pIn = in;
+    return *this;
+}
+SMVolSnapArrayInfo& SMVolSnapArrayInfo::operator=(const MM_SMVolSnapArrayInfo& wire) {
+    *m_pIn = wire;
+    return *this;
+}
+
+int SMVolSnapArrayInfo::fillXDRStruct(MM_SMVolSnapArrayInfo& wire) const { return m_pIn->fillXDRStruct(wire); }
+int SMVolSnapArrayInfo::addArray(const SMArrayInfo& array, int& id) { return m_pIn->addArray(array, id); }
+int SMVolSnapArrayInfo::addStoragePool(const SMStoragePoolInfo& pool, int& id) {
+    return m_pIn->addStoragePool(pool, id);
+}
+int SMVolSnapArrayInfo::addArrayVolume(const SMArrayVolumeInfo& volume, int& id) {
+    return m_pIn->addArrayVolume(volume, id);
+}
+int SMVolSnapArrayInfo::addLUN(const SMLUNInfo& lun, int& id) { return m_pIn->addLUN(lun, id); }
+int SMVolSnapArrayInfo::addMountPath(const SMArrayMountPathMapInfo& mountPath, int& id) {
+    return m_pIn->addMountPath(mountPath, id);
+}
+void SMVolSnapArrayInfo::xize(std::string& out) const { m_pIn->xize(out); }
+std::string SMVolSnapArrayInfo::getVolSnapInfoStr(std::string& out) const { return m_pIn->getVolSnapInfoStr(out); }
+void SMVolSnapArrayInfo::reset() { m_pIn->reset(); }
+
+SMVolSnapArrayInfoIn::ArrayList::iterator SMVolSnapArrayInfo::ArrayListBegin() { return m_pIn->ArrayListBegin(); }
+SMVolSnapArrayInfoIn::ArrayList::iterator SMVolSnapArrayInfo::ArrayListEnd() { return m_pIn->ArrayListEnd(); }
+SMVolSnapArrayInfoIn::ArrayList::const_iterator SMVolSnapArrayInfo::ArrayListBegin() const {
+    return static_cast<const SMVolSnapArrayInfoIn*>(m_pIn)->ArrayListBegin();
+}
+SMVolSnapArrayInfoIn::ArrayList::const_iterator SMVolSnapArrayInfo::ArrayListEnd() const {
+    return static_cast<const SMVolSnapArrayInfoIn*>(m_pIn)->ArrayListEnd();
+}
