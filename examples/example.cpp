@@ -1,15 +1,18 @@
 // A snapshot request on its road through the library: assembled, validated
 // before a database write, turned into a follow-up replication request,
 // dumped into the debug log, and round-tripped entity by entity through the
-// wire structures it travels in.
+// wire structures it travels in; then a whole SM request through its wire
+// structure and back, with the values that travel as metadata entries.
 //
 // Run with SNAPMODEL_DEBUG=SnapDebug=1 to see the request dumps.
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "snapmodel/snapmodel.h"
+#include "snapmodel/sm/container/SMVolSnapInfo.h"
 
 namespace {
 
@@ -82,6 +85,79 @@ bool roundTrip(EvDebug& log, const char* name, const Entity& in, int (*release)(
     bool same = written == 0 && read == 0 && before == after;
     log.DebugLvl(kModule, 0, "%s round trip through its wire structure: %s", name,
                  same ? "unchanged" : "CHANGED");
+    return same;
+}
+
+// A whole SM request through its wire structure.  Values without a slot of
+// their own (the volume's mount options and master job id, the snapshot's
+// inquiry pages, the control host's identifier, the action flags above bit
+// 30) travel as metadata entries and must arrive where they came from.
+bool smRequestRoundTrip(EvDebug& log, const SMSnapInfo& templateSnap) {
+    SMVolSnapInfo request;
+    request.setJobId(4711);
+    request.setSnapJobId(4712);
+    request.setSnapOpType(6);  // Create
+    const std::int64_t actionFlags = (std::int64_t(1) << 32) | 0x5;
+    request.setSnapActionFlagsEx(actionFlags);
+
+    SMVolumeInfo volume;
+    volume.setSourceClientId(12);
+    volume.setMNMMountOptionsStr("ro,noatime");
+    volume.setMasterJobId(4700);
+    const int volumeId = request.addVolume(volume, true);
+
+    SMSnapInfo snapshot(templateSnap);
+    const int snapId = request.addSnap(snapshot, true);
+
+    SMVolSnapMapInfo map;
+    map.setSMVolumeId(volumeId);
+    map.setSMSnapId(snapId);
+    request.addVolSnapMap(map, true);
+
+    SMControlHostInfo host;
+    host.setControlHostId(3);
+    host.setSMHostName("ctrl-host-01");
+    host.setExtendedValues("KPEFA_6>>ARRAY-7F3-UID||");
+    request.addControlHost(host);
+
+    SMSnapShotEngineInfo engine;
+    engine.setSnapShotEngineId(7);
+    request.addSnapShotEngine(engine);
+
+    std::string line;
+    request.getReqeustInfoStr(line, 0);
+    log.DebugLvl(kModule, 0, "SM request: %s", line.c_str());
+
+    request.dump("SM request");
+    MM_SMVolSnapInfo wire{};
+    const int filled = request.fillXDRStruct(wire);
+    SMVolSnapInfo received(wire);
+    received.dump("SM request received");
+    MMMsgSnapWrapper::freeXDRStruct(wire);
+
+    received.getVolSnapInfoStr(line);
+    log.DebugLvl(kModule, 0, "SM request received:%s", line.c_str());
+
+    bool same = filled == 0 && received.numOfVolume() == 1 && received.numOfSnap() == 1 &&
+                received.numOfControlHost() == 1 && received.getSnapActionFlagsEx() == actionFlags;
+    if (same) {
+        const SMVolumeInfo& v = *received.volumeListBegin();
+        const SMSnapInfo& s = *received.snapListBegin();
+        const SMControlHostInfo& h = *received.controlHostListBegin();
+        std::vector<QDSCSIInquiry> pagesSent, pagesReceived;
+        snapshot.getInquiryList(pagesSent);
+        s.getInquiryList(pagesReceived);
+        same = v.getMNMMountOptionsStr() == "ro,noatime" && v.getMasterJobId() == 4700 &&
+               pagesReceived.size() == pagesSent.size() && h.getExtendedValues() == host.getExtendedValues();
+        log.DebugLvl(kModule, 0,
+                     "carried values received: mount options \"%s\", master job %d, %u inquiry page(s), "
+                     "host values \"%s\", action flags 0x%llx",
+                     v.getMNMMountOptionsStr().c_str(), v.getMasterJobId(),
+                     static_cast<unsigned>(pagesReceived.size()), h.getExtendedValues().c_str(),
+                     static_cast<unsigned long long>(received.getSnapActionFlagsEx()));
+    }
+    log.DebugLvl(kModule, 0, "SM request round trip through its wire structure: %s",
+                 same ? "carried values arrived" : "CHANGED");
     return same;
 }
 
@@ -171,6 +247,8 @@ int main() {
     log.DebugLvl(kModule, 0, "SM snapshot round trip through its wire structure: %s",
                  smSame ? "unchanged" : "CHANGED");
     ok &= smSame;
+
+    ok &= smRequestRoundTrip(log, smSnap);
 
     log.DebugLvl(kModule, 0, "%s", ok ? "done" : "a round trip changed an entity");
     return ok ? 0 : 1;

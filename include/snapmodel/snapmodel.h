@@ -30,6 +30,7 @@
 
 #include "snapmodel/wire/KPEntitiesXdr.h"
 #include "snapmodel/wire/KPRecordsXdr.h"
+#include "snapmodel/wire/KPSnapOpStatXdr.h"
 #include "snapmodel/wire/MMSResponseHdr.h"
 #include "snapmodel/wire/MM_SMControlHostInfo.h"
 #include "snapmodel/wire/MM_SMDFMJobInfo.h"
@@ -55,6 +56,12 @@
 #include "snapmodel/sm/SMVolumeInfo.h"
 #include "snapmodel/sm/SnapScsiJson.h"
 
+#include "snapmodel/sm/container/KPSnapOpStat.h"
+#include "snapmodel/sm/container/MMSMKPArrayConfig.h"
+#include "snapmodel/sm/container/SMCloudProps.h"
+#include "snapmodel/sm/container/SMHPXInfo.h"
+#include "snapmodel/sm/container/SMVolSnapInfo.h"
+
 #include "snapmodel/sm/aux/SMActiveSnap.h"
 #include "snapmodel/sm/aux/SMAppAware.h"
 #include "snapmodel/sm/aux/SMArrayInventory.h"
@@ -64,6 +71,7 @@
 #include "snapmodel/sm/aux/SMReplica.h"
 #include "snapmodel/sm/aux/SMSnapRecords.h"
 #include "snapmodel/sm/aux/SMVolSnapArrayInfo.h"
+#include "snapmodel/sm/aux/SMVolSnapInfo2.h"
 
 #include "snapmodel/sprov/MMMsgSProvWrapper.h"
 #include "snapmodel/sprov/SProvArrays.h"

@@ -19,9 +19,11 @@
 #include "snapmodel/core/KPVolumeInfo.h"
 #include "snapmodel/platform/export.h"
 
+class SMVolumeInfo;
 class SMSnapInfo;
 class SMMetaDataInfo;
 class SMVolSnapMapInfo;
+class SMControlHostInfo;
 
 class findSnapId {
 public:
@@ -56,6 +58,43 @@ private:
     std::int32_t m_id;
 };
 
+// SM volumes by SMVolumeId.
+class findVolumeId {
+public:
+    explicit findVolumeId(std::int32_t id) : m_id(id) {}
+
+    SNAPMODEL_API bool operator()(SMVolumeInfo& volume) const;
+
+private:
+    std::int32_t m_id;
+};
+
+// SM control hosts by ControlHostId.
+class findControlHostId {
+public:
+    explicit findControlHostId(std::int32_t id) : m_id(id) {}
+
+    SNAPMODEL_API bool operator()(SMControlHostInfo& host) const;
+
+private:
+    std::int32_t m_id;
+};
+
+// SM metadata entries by what they describe: RefType, RefId and type.
+class findMetaDataByTypeRefIdRefType {
+public:
+    findMetaDataByTypeRefIdRefType(std::int32_t refId, std::int32_t refType, std::int32_t type)
+        : m_refId(refId), m_refType(refType), m_type(type) {}
+
+    SNAPMODEL_API bool operator()(SMMetaDataInfo& md) const;
+    SNAPMODEL_API bool operator()(const SMMetaDataInfo& md) const;
+
+private:
+    std::int32_t m_refId;
+    std::int32_t m_refType;
+    std::int32_t m_type;
+};
+
 // Orderings by id (signed comparison), used to find the most negative id of a
 // list when a temporary id is handed out.
 class lessForKPVolumeInfo {
@@ -84,6 +123,27 @@ public:
     bool operator()(const KPMapInfo& a, const KPMapInfo& b) const {
         return a.getMapId() < b.getMapId();
     }
+};
+
+// The same orderings over the SM entity objects.
+class lessForSMVolumeInfo {
+public:
+    SNAPMODEL_API bool operator()(const SMVolumeInfo& a, const SMVolumeInfo& b) const;
+};
+
+class lessForSMSnapInfo {
+public:
+    SNAPMODEL_API bool operator()(const SMSnapInfo& a, const SMSnapInfo& b) const;
+};
+
+class lessForSMMetaDataInfo {
+public:
+    SNAPMODEL_API bool operator()(const SMMetaDataInfo& a, const SMMetaDataInfo& b) const;
+};
+
+class lessForSMVolSnapMapInfo {
+public:
+    SNAPMODEL_API bool operator()(const SMVolSnapMapInfo& a, const SMVolSnapMapInfo& b) const;
 };
 
 #endif
