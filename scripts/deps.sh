@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when they are missing.
 set -euo pipefail
-PACKAGES=(cmake g++ make libgtest-dev libgmock-dev nlohmann-json3-dev libboost-dev)
+PACKAGES=(cmake g++ make libgtest-dev libgmock-dev nlohmann-json3-dev libboost-dev libbenchmark-dev)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

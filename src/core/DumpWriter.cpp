@@ -32,6 +32,58 @@ std::string maskSecrets(const std::string& text) {
     return out;
 }
 
+void appendExtendedFields(std::string& out, const KPExtendedFieldsDS& fields, bool nested,
+                          bool maskTexts) {
+    out += "ExtendedFields >>>\n";
+    if (!fields.Int32Fields.empty()) {
+        out += "    ExtdFields-I32 >>> ";
+        for (const auto& e : fields.Int32Fields) {
+            out += e.first;
+            out += "-[";
+            out += std::to_string(e.second);
+            out += "] ";
+        }
+        out += "\n";
+    }
+    if (!fields.Int64Fields.empty()) {
+        // The value prints signed whatever its kind.
+        out += "    ExtdFields-I64 >>> ";
+        for (const auto& e : fields.Int64Fields) {
+            out += e.first;
+            out += "-[";
+            out += std::to_string(e.second.Kind);
+            out += "-";
+            out += std::to_string(e.second.Value);
+            out += "] ";
+        }
+        out += "\n";
+    }
+    if (!fields.StringFields.empty()) {
+        out += "    ExtdFields-Str >>> ";
+        for (const auto& e : fields.StringFields) {
+            out += e.first;
+            out += "-[";
+            if (maskTexts)
+                out += maskSecrets(e.second);
+            else
+                out += e.second;
+            out += "] ";
+        }
+        out += "\n";
+    }
+    if (!nested) out += "\n";
+}
+
+void appendStatus(std::string& out, const KPStatusDS& status) {
+    out += "Status >>> StatusCode-[";
+    out += std::to_string(status.StatusCode);
+    out += "] ErrorCode-[";
+    out += std::to_string(status.ErrorCode);
+    out += "] ErrorString-[";
+    out += status.ErrorString;
+    out += "] \n";
+}
+
 void logText(const char* module, const std::string& text) {
     EvDebug log;
     if (text.find('\0') == std::string::npos) {

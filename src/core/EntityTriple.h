@@ -6,7 +6,9 @@
 // safe reads of an object that owns nothing, extended-field reads and writes,
 // the debug-log dump, and the member definitions every triple repeats.
 
+#include <new>
 #include <string>
+#include <utility>
 
 #include "snapmodel/core/KPExtendedFieldsDS.h"
 #include "core/DumpWriter.h"
@@ -269,6 +271,28 @@ void copyLogic(Logic* owned, const Logic* source, int unused) {
     }                                                                                               \
     void Impl::setExtdFieldsObj(const KPExtendedFieldsDS& fields) {                                 \
         if (m_pDS != nullptr) m_pDS->ExtendedFields = fields;                                       \
+    }
+
+// The moves of a facade Info over its logic class Logic.  The move
+// constructor takes the source's logic object and leaves the source a new
+// one, so a moved-from entity is a live entity with a new one's values:
+// assigning to it or writing to it works as on any other (containers assign
+// to moved-from elements).  A released source stays released and the new
+// object is released too.  The move assignment exchanges the two objects'
+// logic objects.
+#define SNAPMODEL_FACADE_MOVES(Info, Logic)                                                         \
+    Info::Info(Info&& other) noexcept : m_pImpl(other.m_pImpl), m_pImplAlias(other.m_pImplAlias) {  \
+        other.m_pImpl = nullptr;                                                                    \
+        other.m_pImplAlias = nullptr;                                                               \
+        if (m_pImpl != nullptr) {                                                                   \
+            other.m_pImpl = new (std::nothrow) Logic();                                             \
+            other.m_pImplAlias = other.m_pImpl;                                                     \
+        }                                                                                           \
+    }                                                                                               \
+    Info& Info::operator=(Info&& other) noexcept {                                                  \
+        std::swap(m_pImpl, other.m_pImpl);                                                          \
+        std::swap(m_pImplAlias, other.m_pImplAlias);                                                \
+        return *this;                                                                               \
     }
 
 // A facade member pair forwarded unchanged to the logic object: the getter

@@ -35,11 +35,9 @@ void dumpRecord(const KPMapDS& r, std::string& text, bool nested) {
     KP_MAP_FIELDS(KP_MAP_DUMP)
 #undef KP_MAP_DUMP
     w.text("\n");
-    std::string scratch;
-    r.ExtendedFields.dump(scratch, true);
-    w.text(scratch);
+    snapmodel::dump::appendExtendedFields(w.buffer(), r.ExtendedFields, true, false);
     if (!nested) w.text("\n");
-    text = w.str();
+    w.moveTo(text);
 }
 
 }  // namespace
@@ -127,6 +125,8 @@ KPMapInfo& KPMapInfo::operator=(const KPMapInfo& other) {
 }
 
 KPMapInfo::~KPMapInfo() { release(); }
+
+SNAPMODEL_FACADE_MOVES(KPMapInfo, KPMapImpl)
 
 void KPMapInfo::init(bool allocate, int unused) {
     snapmodel::triple::initLogic(m_pImpl, m_pImplAlias, allocate, unused);

@@ -32,19 +32,17 @@ void dumpRecord(const KPMetaDataDS& r, std::string& text, bool nested) {
     w.field("RefType", r.RefType);
     w.field("RefId", r.RefId);
     w.field("PruneFlags", r.PruneFlags);
-    // A secret never reaches the log: every <sSMISPwd>...</sSMISPwd> span is
-    // masked, whatever the entry's type.
+    // A secret never reaches the log: every <sSMISPwd>...</sSMISPwd> span of
+    // every text printed (the metadata text and the extended texts, the
+    // reserve text among them) is masked, whatever the entry's type.
     w.field("MetaData", snapmodel::dump::maskSecrets(r.MetaData));
     w.field("DbOpMode", r.DbOpMode);
     w.field("OriMetaDataId", r.OriMetaDataId);
     w.text("\n");
-    std::string scratch;
-    r.Status.dump(scratch, true);
-    w.text(scratch);
-    r.ExtendedFields.dump(scratch, true);
-    w.text(scratch);
+    snapmodel::dump::appendStatus(w.buffer(), r.Status);
+    snapmodel::dump::appendExtendedFields(w.buffer(), r.ExtendedFields, true, /*maskTexts=*/true);
     if (!nested) w.text("\n");
-    text = w.str();
+    w.moveTo(text);
 }
 
 }  // namespace
@@ -136,6 +134,8 @@ KPMetaDataInfo& KPMetaDataInfo::operator=(const KPMetaDataInfo& other) {
 }
 
 KPMetaDataInfo::~KPMetaDataInfo() { release(); }
+
+SNAPMODEL_FACADE_MOVES(KPMetaDataInfo, KPMetaDataImpl)
 
 void KPMetaDataInfo::init(bool allocate, int unused) {
     snapmodel::triple::initLogic(m_pImpl, m_pImplAlias, allocate, unused);

@@ -81,10 +81,8 @@ void dumpRecord(const KPSnapDS& r, std::string& text, bool nested) {
     w.text("] ");
     w.text("\n");
     std::string scratch;
-    r.Status.dump(scratch, true);
-    w.text(scratch);
-    r.ExtendedFields.dump(scratch, true);
-    w.text(scratch);
+    snapmodel::dump::appendStatus(w.buffer(), r.Status);
+    snapmodel::dump::appendExtendedFields(w.buffer(), r.ExtendedFields, true, false);
     w.text("InquiryList >>>\n");
     for (const QDSCSIInquiry& entry : r.InquiryList) {
         entry.dump(scratch, true);
@@ -92,7 +90,7 @@ void dumpRecord(const KPSnapDS& r, std::string& text, bool nested) {
     }
     if (!r.InquiryList.empty()) w.text("\n");
     if (!nested) w.text("\n");
-    text = w.str();
+    w.moveTo(text);
 }
 
 }  // namespace
@@ -293,6 +291,8 @@ KPSnapInfo& KPSnapInfo::operator=(const KPSnapInfo& other) {
 }
 
 KPSnapInfo::~KPSnapInfo() { release(); }
+
+SNAPMODEL_FACADE_MOVES(KPSnapInfo, KPSnapImpl)
 
 void KPSnapInfo::init(bool allocate, int unused) {
     snapmodel::triple::initLogic(m_pImpl, m_pImplAlias, allocate, unused);

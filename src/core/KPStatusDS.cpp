@@ -29,12 +29,8 @@ void KPStatusDS::copy(const KPStatusDS& other) {
 void KPStatusDS::reset() { init(0); }
 
 void KPStatusDS::dump(std::string& text, bool nested) const {
-    snapmodel::dump::Writer w;
-    w.text("Status >>> ")
-        .field("StatusCode", StatusCode)
-        .field("ErrorCode", ErrorCode)
-        .field("ErrorString", ErrorString)
-        .text("\n");
-    if (!nested) w.text("\n");
-    text = w.str();
+    std::string out;
+    snapmodel::dump::appendStatus(out, *this);
+    if (!nested) out += "\n";
+    text.swap(out);
 }

@@ -79,7 +79,7 @@ void KPVolSnapBasicDS::dump(std::string& text, bool nested) const {
     ExtendedFields.dump(extd, true);
     w.text(extd);
     if (!nested) w.text("\n");
-    text = w.str();
+    w.moveTo(text);
 }
 
 // ---- KPVolSnapExtdDS ------------------------------------------------------
@@ -150,5 +150,5 @@ void KPVolSnapExtdDS::dump(std::string& text, bool nested) const {
     ExtendedFields.dump(extd, true);
     w.text(extd);
     if (!nested) w.text("\n");
-    text = w.str();
+    w.moveTo(text);
 }

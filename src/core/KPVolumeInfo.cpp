@@ -104,13 +104,10 @@ void dumpRecord(const KPVolumeDS& r, std::string& text, bool nested) {
     KP_VOLUME_FIELDS(KP_VOLUME_DUMP)
 #undef KP_VOLUME_DUMP
     w.text("\n");
-    std::string scratch;
-    r.Status.dump(scratch, true);
-    w.text(scratch);
-    r.ExtendedFields.dump(scratch, true);
-    w.text(scratch);
+    snapmodel::dump::appendStatus(w.buffer(), r.Status);
+    snapmodel::dump::appendExtendedFields(w.buffer(), r.ExtendedFields, true, false);
     if (!nested) w.text("\n");
-    text = w.str();
+    w.moveTo(text);
 }
 
 }  // namespace
@@ -243,6 +240,8 @@ KPVolumeInfo& KPVolumeInfo::operator=(const KPVolumeInfo& other) {
 }
 
 KPVolumeInfo::~KPVolumeInfo() { release(); }
+
+SNAPMODEL_FACADE_MOVES(KPVolumeInfo, KPVolumeImpl)
 
 void KPVolumeInfo::init(bool allocate, int unused) {
     snapmodel::triple::initLogic(m_pImpl, m_pImplAlias, allocate, unused);

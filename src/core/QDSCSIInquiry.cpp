@@ -1,6 +1,7 @@
 #include "snapmodel/core/QDSCSIInquiry.h"
 
 #include <cstring>
+#include <utility>
 
 #include "core/DumpWriter.h"
 #include "snapmodel/core/WireMemory.h"
@@ -18,6 +19,23 @@ QDSCSIInquiry::QDSCSIInquiry(const QDSCSIInquiry& other) : QDSCSIInquiry() { cop
 
 QDSCSIInquiry& QDSCSIInquiry::operator=(const QDSCSIInquiry& other) {
     copy(other);
+    return *this;
+}
+
+QDSCSIInquiry::QDSCSIInquiry(QDSCSIInquiry&& other) noexcept
+    : pageCode(other.pageCode),
+      response(other.response),
+      completed(other.completed),
+      ExtendedFields(std::move(other.ExtendedFields)) {
+    other.response = newResponseBuffer();
+    other.completed = 0;
+}
+
+QDSCSIInquiry& QDSCSIInquiry::operator=(QDSCSIInquiry&& other) noexcept {
+    std::swap(pageCode, other.pageCode);
+    std::swap(response, other.response);
+    std::swap(completed, other.completed);
+    std::swap(ExtendedFields, other.ExtendedFields);
     return *this;
 }
 
@@ -58,11 +76,9 @@ void QDSCSIInquiry::dump(std::string& text, bool nested) const {
         .field("Response",
                snapmodel::wire::readFixed(reinterpret_cast<const char*>(response), snapmodel::kInquiryResponseSize))
         .text("\n");
-    std::string scratch;
-    ExtendedFields.dump(scratch, true);
-    w.text(scratch);
+    snapmodel::dump::appendExtendedFields(w.buffer(), ExtendedFields, true, false);
     if (!nested) w.text("\n");
-    text = w.str();
+    w.moveTo(text);
 }
 
 SCSIInfo::SCSIInfo() {}

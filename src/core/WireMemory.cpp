@@ -21,13 +21,17 @@ bool allocationAllowed() {
 
 char* newString(const char* text, std::size_t len) {
     if (!allocationAllowed()) return nullptr;
-    char* p = new (std::nothrow) char[len + 1]();
+    char* p = new (std::nothrow) char[len + 1];
     if (p == nullptr) return nullptr;
+    // The text up to its first NUL, then zeros to the end: every byte is
+    // written once.
+    std::size_t n = 0;
     if (text != nullptr && len > 0) {
         const void* nul = std::memchr(text, '\0', len);
-        std::size_t n = nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : len;
+        n = nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : len;
         std::memcpy(p, text, n);
     }
+    std::memset(p + n, 0, len + 1 - n);
     return p;
 }
 

@@ -344,6 +344,8 @@ KPArrayInfo& KPArrayInfo::operator=(const KPArrayInfo& other) {
 
 KPArrayInfo::~KPArrayInfo() { release(); }
 
+SNAPMODEL_FACADE_MOVES(KPArrayInfo, KPArrayImpl)
+
 void KPArrayInfo::init(bool allocate, int unused) {
     snapmodel::triple::initLogic(m_pImpl, m_pImplAlias, allocate, unused);
 }

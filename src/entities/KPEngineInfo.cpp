@@ -151,6 +151,8 @@ KPEngineInfo& KPEngineInfo::operator=(const KPEngineInfo& other) { return copy(o
 
 KPEngineInfo::~KPEngineInfo() { release(); }
 
+SNAPMODEL_FACADE_MOVES(KPEngineInfo, KPEngineImpl)
+
 void KPEngineInfo::init(bool allocate, int unused) {
     snapmodel::triple::initLogic(m_pImpl, m_pImplAlias, allocate, unused);
 }

@@ -11,6 +11,12 @@ namespace json {
 // A small JSON value over a well-kept JSON library, offering just what the
 // library's JSON texts need.  Nothing here throws: a text that does not parse
 // gives an empty value, a missing member reads as absent.
+//
+// Values share what they read: copies and the elements handed out by at()
+// are light views into one parsed document, which is copied only when a
+// shared value is changed.  A text nested deeper than kMaxDepth levels is
+// refused before anything is built from it, so no walk over a value (copy,
+// print or destruction) ever goes deeper than that.
 class Value {
 public:
     Value();  // null
@@ -19,6 +25,10 @@ public:
     Value& operator=(const Value& other);
     Value(Value&& other) noexcept;
     Value& operator=(Value&& other) noexcept;
+
+    // Arrays and objects nested deeper than this make a text malformed.  The
+    // library's own texts are two levels deep.
+    static constexpr int kMaxDepth = 32;
 
     static Value object();
     static Value array();
@@ -32,7 +42,8 @@ public:
     // An object without members, an array without elements, or null.
     bool empty() const;
 
-    // Arrays: number of elements and element i (null when out of range).
+    // Arrays: number of elements and element i (null when out of range); the
+    // element is a view that keeps the document alive, not a copy.
     std::size_t size() const;
     Value at(std::size_t index) const;
     void append(const Value& element);
@@ -41,9 +52,12 @@ public:
     bool hasNumber(const std::string& key) const;
     bool hasBool(const std::string& key) const;
     bool hasString(const std::string& key) const;
+    bool hasArray(const std::string& key) const;
     long long getInteger(const std::string& key) const;   // truncated, clamped; 0 when absent or not finite
     bool getBool(const std::string& key) const;           // false when absent
     std::string getString(const std::string& key) const;  // "" when absent
+    // The member itself, a view like at(); null when absent.
+    Value get(const std::string& key) const;
 
     void set(const std::string& key, long long number);
     void set(const std::string& key, bool flag);

@@ -115,6 +115,7 @@ void SMControlHostInfoDS::copy(const SMControlHostInfoDS& other) {
 }
 
 SNAPMODEL_SM_FACADE_LIFE_CYCLE(SMControlHostInfo, m_pSMControlHostInfoDS)
+SNAPMODEL_SM_FACADE_MOVES(SMControlHostInfo, m_pSMControlHostInfoDS)
 
 SMControlHostInfo::SMControlHostInfo(const MM_SMControlHostInfo& wire) : m_pSMControlHostInfoDS(nullptr) {
     *this = wire;

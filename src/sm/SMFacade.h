@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "core/DumpWriter.h"
 
@@ -150,5 +152,21 @@ inline uint64_t withLowFlagBits(uint64_t word, int value) {
     void Info::deinit() { snapmodel::smfacade::destroy(HolderPtr); }                                \
     void Info::reset() { init(); }                                                                  \
     void Info::dump(bool enabled) const { snapmodel::smfacade::logDump(*this, enabled, #Info); }
+
+// The moves of a facade Info over its holder pointer HolderPtr.  The move
+// constructor takes the source's holder and leaves the source a new one: the
+// accessors follow the holder without checks, so a moved-from facade must
+// stay a live object with a new one's values.  A source without a holder
+// (after deinit) stays without one.  The move assignment exchanges the two
+// facades' holders.
+#define SNAPMODEL_SM_FACADE_MOVES(Info, HolderPtr)                                                  \
+    Info::Info(Info&& other) noexcept : HolderPtr(other.HolderPtr) {                                \
+        typedef std::remove_pointer_t<decltype(other.HolderPtr)> Holder;                            \
+        other.HolderPtr = HolderPtr != nullptr ? new Holder() : nullptr;                            \
+    }                                                                                               \
+    Info& Info::operator=(Info&& other) noexcept {                                                  \
+        std::swap(HolderPtr, other.HolderPtr);                                                      \
+        return *this;                                                                               \
+    }
 
 #endif

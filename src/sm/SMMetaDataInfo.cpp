@@ -42,6 +42,7 @@ void splitAtHash(const std::string& text, std::string& head, std::string& tail) 
 
 SNAPMODEL_SM_HOLDER(SMMetaDataInfoDS, MetaData)
 SNAPMODEL_SM_FACADE_LIFE_CYCLE(SMMetaDataInfo, m_pDS)
+SNAPMODEL_SM_FACADE_MOVES(SMMetaDataInfo, m_pDS)
 
 SMMetaDataInfo::SMMetaDataInfo(const MM_SMMetaDataInfo& wire) : m_pDS(nullptr) {
     init();
@@ -182,8 +183,10 @@ void SMMetaDataInfo::dump(std::string& text) const {
             "ReserveField4-[%d] ",
             static_cast<int>(m.getDbOpMode()), m.getReserveField1(), m.getReserveField2(),
             m.getReserveField3(), m.getReserveField4());
+    // The reserve text may carry a secret as well (an unpacked item's third
+    // field lands there).
     text += "ReserveFieldStr-[";
-    text += m.getReserveFieldStr();
+    text += snapmodel::dump::maskSecrets(m.getReserveFieldStr());
     text += "]\n\n";
 }
 

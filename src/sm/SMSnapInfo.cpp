@@ -125,6 +125,7 @@ int writeTail(const KPSnapInfo& s, Wire& w) {
 
 SNAPMODEL_SM_HOLDER(SMSnapInfoDS, Snap)
 SNAPMODEL_SM_FACADE_LIFE_CYCLE(SMSnapInfo, m_pDS)
+SNAPMODEL_SM_FACADE_MOVES(SMSnapInfo, m_pDS)
 
 SMSnapInfo::SMSnapInfo(const MM_SMSnapInfo& wire) : m_pDS(nullptr) {
     init();

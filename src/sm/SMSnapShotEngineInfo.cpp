@@ -72,6 +72,7 @@ const EngineIdentity* findIdentity(unsigned int engineId) {
 
 SNAPMODEL_SM_HOLDER(SMSnapShotEngineInfoDS, m_pKPEngineInfo)
 SNAPMODEL_SM_FACADE_LIFE_CYCLE(SMSnapShotEngineInfo, m_pSMSnapShotEngineInfoDS)
+SNAPMODEL_SM_FACADE_MOVES(SMSnapShotEngineInfo, m_pSMSnapShotEngineInfoDS)
 
 SMSnapShotEngineInfo::SMSnapShotEngineInfo(const MM_SMSnapShotEngineInfo& wire) : m_pSMSnapShotEngineInfoDS(nullptr) {
     *this = wire;

@@ -12,6 +12,7 @@
 
 SNAPMODEL_SM_HOLDER(SMVolSnapMapInfoDS, Map)
 SNAPMODEL_SM_FACADE_LIFE_CYCLE(SMVolSnapMapInfo, m_pDS)
+SNAPMODEL_SM_FACADE_MOVES(SMVolSnapMapInfo, m_pDS)
 
 SMVolSnapMapInfo::SMVolSnapMapInfo(const MM_SMVolSnapMapInfo& wire) : m_pDS(nullptr) {
     init();

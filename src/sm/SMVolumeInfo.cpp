@@ -29,6 +29,7 @@ inline int64_t widen(int32_t v) { return static_cast<int64_t>(v); }
 
 SNAPMODEL_SM_HOLDER(SMVolumeInfoDS, Volume)
 SNAPMODEL_SM_FACADE_LIFE_CYCLE(SMVolumeInfo, m_pDS)
+SNAPMODEL_SM_FACADE_MOVES(SMVolumeInfo, m_pDS)
 
 SMVolumeInfo::SMVolumeInfo(const MM_SMVolumeInfo& wire) : m_pDS(nullptr) {
     init();

@@ -13,20 +13,30 @@ namespace {
 // initialisers and destructors.
 const std::ios_base::Init streamGuard;
 
-const std::string base64_chars =
+constexpr char base64_chars[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
     "abcdefghijklmnopqrstuvwxyz"
     "0123456789+/";
 
-// Exactly the 64 characters of the alphabet, whatever the locale.
-bool is_base64(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '+' || c == '/';
-}
+// The value of each character of the alphabet, and kNotBase64 for every
+// other byte (whatever the locale).
+constexpr unsigned char kNotBase64 = 0xFF;
 
-unsigned char sixBits(unsigned char c) {
-    return static_cast<unsigned char>(base64_chars.find(static_cast<char>(c)));
-}
+struct DecodeTable {
+    unsigned char value[256];
+    constexpr DecodeTable() : value() {
+        for (int c = 0; c < 256; ++c) value[c] = kNotBase64;
+        for (int i = 0; i < 26; ++i) {
+            value['A' + i] = static_cast<unsigned char>(i);
+            value['a' + i] = static_cast<unsigned char>(26 + i);
+        }
+        for (int i = 0; i < 10; ++i) value['0' + i] = static_cast<unsigned char>(52 + i);
+        value[static_cast<unsigned char>('+')] = 62;
+        value[static_cast<unsigned char>('/')] = 63;
+    }
+};
+
+constexpr DecodeTable kDecode;
 
 // The Base64 text of exactly width bytes: the text's first bytes, cut or
 // filled with zero bytes.
@@ -42,45 +52,62 @@ std::string encodeFixed(const std::string& text, std::size_t width) {
 std::string base64_encode(const unsigned char* bytes, unsigned int length) {
     std::string out;
     if (bytes == nullptr || length == 0) return out;
-    out.reserve((static_cast<std::size_t>(length) + 2) / 3 * 4);
+    out.resize((static_cast<std::size_t>(length) + 2) / 3 * 4);
+    char* to = &out[0];
     unsigned int i = 0;
     for (; i + 3 <= length; i += 3) {
         const unsigned int group = (static_cast<unsigned int>(bytes[i]) << 16) |
                                    (static_cast<unsigned int>(bytes[i + 1]) << 8) | bytes[i + 2];
-        out += base64_chars[(group >> 18) & 0x3F];
-        out += base64_chars[(group >> 12) & 0x3F];
-        out += base64_chars[(group >> 6) & 0x3F];
-        out += base64_chars[group & 0x3F];
+        to[0] = base64_chars[(group >> 18) & 0x3F];
+        to[1] = base64_chars[(group >> 12) & 0x3F];
+        to[2] = base64_chars[(group >> 6) & 0x3F];
+        to[3] = base64_chars[group & 0x3F];
+        to += 4;
     }
     const unsigned int left = length - i;
     if (left > 0) {
         unsigned int group = static_cast<unsigned int>(bytes[i]) << 16;
         if (left == 2) group |= static_cast<unsigned int>(bytes[i + 1]) << 8;
-        out += base64_chars[(group >> 18) & 0x3F];
-        out += base64_chars[(group >> 12) & 0x3F];
-        out += left == 2 ? base64_chars[(group >> 6) & 0x3F] : '=';
-        out += '=';
+        to[0] = base64_chars[(group >> 18) & 0x3F];
+        to[1] = base64_chars[(group >> 12) & 0x3F];
+        to[2] = left == 2 ? base64_chars[(group >> 6) & 0x3F] : '=';
+        to[3] = '=';
     }
     return out;
 }
 
 std::string base64_decode_msg(const std::string& text) {
-    std::string out;
-    unsigned char quad[4];
-    std::size_t have = 0;
-    for (const char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c == '=' || !is_base64(c)) break;
-        quad[have++] = sixBits(c);
-        if (have == 4) {
-            out += static_cast<char>((quad[0] << 2) | (quad[1] >> 4));
-            out += static_cast<char>(((quad[1] & 0x0F) << 4) | (quad[2] >> 2));
-            out += static_cast<char>(((quad[2] & 0x03) << 6) | quad[3]);
-            have = 0;
-        }
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::string out(size / 4 * 3 + 2, '\0');
+    char* to = &out[0];
+    // Whole groups of four characters of the alphabet; "=" and every byte
+    // outside it end the text (kNotBase64 is the only value with bit 7 set).
+    std::size_t at = 0;
+    for (; at + 4 <= size; at += 4) {
+        const unsigned a = kDecode.value[in[at]];
+        const unsigned b = kDecode.value[in[at + 1]];
+        const unsigned c = kDecode.value[in[at + 2]];
+        const unsigned d = kDecode.value[in[at + 3]];
+        if (((a | b | c | d) & 0x80u) != 0) break;
+        const unsigned group = (a << 18) | (b << 12) | (c << 6) | d;
+        to[0] = static_cast<char>(group >> 16);
+        to[1] = static_cast<char>((group >> 8) & 0xFFu);
+        to[2] = static_cast<char>(group & 0xFFu);
+        to += 3;
     }
-    if (have >= 2) out += static_cast<char>((quad[0] << 2) | (quad[1] >> 4));
-    if (have >= 3) out += static_cast<char>(((quad[1] & 0x0F) << 4) | (quad[2] >> 2));
+    // The last characters up to the end of the text: two give one byte,
+    // three give two, a single one gives nothing.
+    unsigned quad[3] = {0, 0, 0};
+    std::size_t have = 0;
+    for (; at < size && have < 3; ++at) {
+        const unsigned bits = kDecode.value[in[at]];
+        if (bits == kNotBase64) break;
+        quad[have++] = bits;
+    }
+    if (have >= 2) *to++ = static_cast<char>((quad[0] << 2) | (quad[1] >> 4));
+    if (have >= 3) *to++ = static_cast<char>(((quad[1] & 0x0Fu) << 4) | (quad[2] >> 2));
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
 }
 

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Format.h"
@@ -23,13 +23,10 @@ namespace {
 using snapmodel::volsnap::kDbOpNew;
 using snapmodel::volsnap::kDbOpTransient;
 
-typedef std::map<int, int> IdTable;  // old id -> new id, for one call
+typedef snapmodel::volsnap::FlatIdTable IdTable;  // old id -> new id, for one call
 
 // A reference carried over through an id table: 0 when the old id is absent.
-int carried(const IdTable& table, int oldId) {
-    auto it = table.find(oldId);
-    return it == table.end() ? 0 : it->second;
-}
+int carried(const IdTable& table, int oldId) { return table.get(oldId, 0); }
 
 // Metadata of these types that hangs on a stored snapshot is not copied to a
 // copy-job request (they describe the original snapshot only).
@@ -57,11 +54,13 @@ template <class Entity>
 Appended<Entity> appendRenumbered(std::vector<Entity>& list, const std::vector<Entity>& source, IdTable& table) {
     typedef snapmodel::volsnap::EntityId<Entity> Id;
     const std::size_t first = list.size();
+    list.reserve(first + source.size());
+    table.reserve(source.size());
     for (std::size_t i = 0; i < source.size(); ++i) {
         const int newId = -static_cast<int>(i + 1);
         list.push_back(source[i]);
         Id::set(list.back(), newId);
-        table[Id::get(source[i])] = newId;
+        table.set(Id::get(source[i]), newId);
     }
     return Appended<Entity>{list, first};
 }
@@ -120,27 +119,30 @@ int KPVolSnapImpl::cloneSnapEntries() {
     const std::size_t mapCount = rd().MapList.size();
 
     // Each copy is taken before the add, which may move the list's storage.
+    // Reads go through rd(): a write access would forget the smallest ids the
+    // adds keep.
     IdTable snaps;
+    snaps.reserve(snapCount);
     for (std::size_t i = 0; i < snapCount; ++i) {
-        KPSnapInfo copy(wr().SnapList[i]);
+        KPSnapInfo copy(rd().SnapList[i]);
         const int oldId = copy.getSnapId();
         copy.setDbOpMode(kDbOpNew);
         copy.setCreationTime(0);
         copy.setReplicationStatus(0);
-        snaps[oldId] = addSnap(copy, true);
+        snaps.set(oldId, addOwned(std::move(copy), true));
     }
     for (std::size_t i = 0; i < metaDataCount; ++i) {
-        if (wr().MetaDataList[i].getRefType() != 2) continue;
-        KPMetaDataInfo copy(wr().MetaDataList[i]);
+        if (rd().MetaDataList[i].getRefType() != 2) continue;
+        KPMetaDataInfo copy(rd().MetaDataList[i]);
         copy.setDbOpMode(kDbOpNew);
         copy.setRefId(carried(snaps, copy.getRefId()));
-        addMetaData(copy, true);
+        addOwned(std::move(copy), true);
     }
     for (std::size_t i = 0; i < mapCount; ++i) {
-        KPMapInfo copy(wr().MapList[i]);
+        KPMapInfo copy(rd().MapList[i]);
         copy.setDbOpMode(kDbOpNew);
         copy.setSnapId(carried(snaps, copy.getSnapId()));
-        addMap(copy, true);
+        addOwned(std::move(copy), true);
     }
     recalculateCounters();
     return 0;
@@ -150,7 +152,8 @@ int KPVolSnapImpl::cloneSnapEntries() {
 // moveSnapEntries: named snapshots with their maps and snapshot metadata
 // ---------------------------------------------------------------------------
 int KPVolSnapImpl::moveSnapEntries(const std::vector<int>& snapIds, KPVolSnapImpl& target) {
-    const std::set<int> wanted(snapIds.begin(), snapIds.end());
+    IdTable wanted(snapIds.size());
+    for (int id : snapIds) wanted.insert(id);
     if (&target == this) {
         // Moving onto itself: the entries leave their places and are
         // appended again, so nothing is lost.
@@ -165,10 +168,10 @@ int KPVolSnapImpl::moveSnapEntries(const std::vector<int>& snapIds, KPVolSnapImp
         return 0;
     }
     KPVolSnapDS& ds = wr();
-    auto snapMoves = [&wanted](const KPSnapInfo& s) { return wanted.count(s.getSnapId()) != 0; };
-    auto mapMoves = [&wanted](const KPMapInfo& m) { return wanted.count(m.getSnapId()) != 0; };
+    auto snapMoves = [&wanted](const KPSnapInfo& s) { return wanted.contains(s.getSnapId()); };
+    auto mapMoves = [&wanted](const KPMapInfo& m) { return wanted.contains(m.getSnapId()); };
     auto metaDataMoves = [&wanted](const KPMetaDataInfo& m) {
-        return m.getRefType() == 2 && wanted.count(m.getRefId()) != 0;
+        return m.getRefType() == 2 && wanted.contains(m.getRefId());
     };
     for (const KPSnapInfo& s : ds.SnapList) {
         if (snapMoves(s)) target.addSnap(s, false);
@@ -251,10 +254,20 @@ void KPVolSnapImpl::deriveClone(KPVolSnapImpl& target, std::uint32_t copyId, boo
     }
     const KPVolSnapDS& src = rd();
     target.reset(0);
+    {
+        KPVolSnapDS& out = target.wr();
+        out.VolumeList.reserve(src.VolumeList.size());
+        out.SnapList.reserve(src.SnapList.size());
+        out.MetaDataList.reserve(src.MetaDataList.size());
+        out.MapList.reserve(src.MapList.size());
+    }
 
     IdTable volumes;
     IdTable snaps;
     IdTable metaData;
+    volumes.reserve(src.VolumeList.size());
+    snaps.reserve(src.SnapList.size());
+    metaData.reserve(src.MetaDataList.size());
     for (const KPVolumeInfo& v : src.VolumeList) {
         KPVolumeInfo copy(v);
         copy.setDbOpMode(kDbOpNew);
@@ -270,7 +283,7 @@ void KPVolSnapImpl::deriveClone(KPVolSnapImpl& target, std::uint32_t copyId, boo
         } else {
             copy.setRetryCount(0);
         }
-        volumes[v.getVolumeId()] = target.addVolume(copy, true);
+        volumes.set(v.getVolumeId(), target.addOwned(std::move(copy), true));
     }
     for (const KPSnapInfo& s : src.SnapList) {
         KPSnapInfo copy(s);
@@ -280,8 +293,8 @@ void KPVolSnapImpl::deriveClone(KPVolSnapImpl& target, std::uint32_t copyId, boo
             copy.setUniqueIdentifier(std::string());
             copy.setSnapFlags(0x1000000);
         }
-        const int newId = target.addSnap(copy, true);
-        snaps[s.getSnapId()] = newId;
+        const int newId = target.addOwned(std::move(copy), true);
+        snaps.set(s.getSnapId(), newId);
         if (!forReplication) target.m_sourceSnapIds[newId] = s.getSnapId();
     }
     for (const KPMetaDataInfo& m : src.MetaDataList) {
@@ -305,7 +318,7 @@ void KPVolSnapImpl::deriveClone(KPVolSnapImpl& target, std::uint32_t copyId, boo
         } else {
             copy.setRefId(0);
         }
-        metaData[m.getMetaDataId()] = target.addMetaData(copy, true);
+        metaData.set(m.getMetaDataId(), target.addOwned(std::move(copy), true));
     }
     for (const KPMapInfo& m : src.MapList) {
         KPMapInfo copy(m);
@@ -313,7 +326,7 @@ void KPVolSnapImpl::deriveClone(KPVolSnapImpl& target, std::uint32_t copyId, boo
         copy.setVolumeId(carried(volumes, m.getVolumeId()));
         copy.setSnapId(carried(snaps, m.getSnapId()));
         if (m.getMetaDataId() >= 1) copy.setMetaDataId(carried(metaData, m.getMetaDataId()));
-        target.addMap(copy, true);
+        target.addOwned(std::move(copy), true);
     }
     target.takeOverCloneHeader(*this);
 }
@@ -363,7 +376,7 @@ int KPVolSnapImpl::cloneForSCG(std::int64_t snapJobId, std::int64_t jobId, std::
         copy.setRetryCount(0);
         copy.setCreationTime(0);
         copy.setMountStatusUpdateTime(0);
-        volumes[v.getVolumeId()] = target.addVolume(copy, true);
+        volumes.set(v.getVolumeId(), target.addOwned(std::move(copy), true));
     }
     for (const KPSnapInfo& s : src.SnapList) target.addSnap(s, false);
     for (const KPMetaDataInfo& m : src.MetaDataList) {
@@ -373,7 +386,7 @@ int KPVolSnapImpl::cloneForSCG(std::int64_t snapJobId, std::int64_t jobId, std::
             KPMetaDataInfo copy(m);
             copy.setDbOpMode(kDbOpNew);
             copy.setRefId(carried(volumes, m.getRefId()));
-            metaData[m.getMetaDataId()] = target.addMetaData(copy, true);
+            metaData.set(m.getMetaDataId(), target.addOwned(std::move(copy), true));
         }
     }
     for (const KPMapInfo& m : src.MapList) {
@@ -381,10 +394,9 @@ int KPVolSnapImpl::cloneForSCG(std::int64_t snapJobId, std::int64_t jobId, std::
         copy.setDbOpMode(kDbOpNew);
         copy.setVolumeId(carried(volumes, m.getVolumeId()));
         if (m.getMetaDataId() >= 1) {
-            auto renumbered = metaData.find(m.getMetaDataId());
-            if (renumbered != metaData.end()) copy.setMetaDataId(renumbered->second);
+            if (metaData.contains(m.getMetaDataId())) copy.setMetaDataId(metaData.get(m.getMetaDataId(), 0));
         }
-        target.addMap(copy, true);
+        target.addOwned(std::move(copy), true);
     }
     KPVolSnapDS& out = target.wr();
     out.ArrayList = src.ArrayList;
@@ -423,7 +435,7 @@ int KPVolSnapImpl::cloneForBlockSnap(std::int64_t jobId, std::uint32_t copyId,
         copy.setCreationTime(0);
         copy.setMountStatusUpdateTime(0);
         copy.setMountStatus(39);
-        volumes[v.getVolumeId()] = target.addVolume(copy, true);
+        volumes.set(v.getVolumeId(), target.addOwned(std::move(copy), true));
     }
     // Block snapshots are fresh snapshots under the source ids; the block
     // engine (53) drives them.
@@ -434,13 +446,13 @@ int KPVolSnapImpl::cloneForBlockSnap(std::int64_t jobId, std::uint32_t copyId,
         block.setSnapStatus(5);
         block.setSnapType(4);
         block.setDbOpMode(kDbOpNew);
-        target.addSnap(block, false);
+        target.addOwned(std::move(block), false);
     }
     for (const KPMapInfo& m : src.MapList) {
         KPMapInfo copy(m);
         copy.setDbOpMode(kDbOpNew);
         copy.setVolumeId(carried(volumes, m.getVolumeId()));
-        target.addMap(copy, true);
+        target.addOwned(std::move(copy), true);
     }
     for (const KPArrayInfo& a : src.ArrayList) target.addArray(a);
     for (std::size_t i = 0; i < src.EngineList.size(); ++i) target.addEngine(blockEngine);

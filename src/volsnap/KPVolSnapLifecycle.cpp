@@ -1,6 +1,5 @@
 // Request container: record, life cycle, reset and the text dumps.
 
-#include <ostream>
 #include <string>
 
 #include "core/DumpWriter.h"
@@ -58,9 +57,19 @@ void KPVolSnapDS::reset(int /*unused*/) { init(0); }
 // ---------------------------------------------------------------------------
 const KPVolSnapDS& KPVolSnapImpl::rd() const { return snapmodel::triple::readable(m_pDS); }
 
-KPVolSnapDS& KPVolSnapImpl::wr() {
-    if (m_pDS == nullptr) snapmodel::triple::createOwned(m_pDS, m_pDSAlias);
+KPVolSnapDS& KPVolSnapImpl::wrForAdd() {
+    if (m_pDS == nullptr) {
+        snapmodel::triple::createOwned(m_pDS, m_pDSAlias);
+        m_ids.forget();
+    }
     return *m_pDS;
+}
+
+// Whoever writes may change or remove ids: the kept smallest ids are found
+// again on the next add.
+KPVolSnapDS& KPVolSnapImpl::wr() {
+    m_ids.forget();
+    return wrForAdd();
 }
 
 KPVolSnapImpl::KPVolSnapImpl() { init(true, 0); }
@@ -76,21 +85,27 @@ KPVolSnapImpl& KPVolSnapImpl::operator=(const KPVolSnapImpl& other) {
 
 // The source-snapshot table outlives every initialisation on purpose.
 void KPVolSnapImpl::init(bool allocate, int unused) {
+    m_ids.forget();
     snapmodel::triple::initRecord(m_pDS, m_pDSAlias, allocate, unused);
     m_own = OwnValues();
 }
 
 void KPVolSnapImpl::init(const KPVolSnapImpl& other, bool allocate, int unused) {
     if (m_pDS == other.m_pDS) return;
+    m_ids.forget();
     snapmodel::triple::initRecordFrom(m_pDS, m_pDSAlias, other.m_pDS, allocate, unused);
     m_own = other.m_own;
 }
 
-void KPVolSnapImpl::release() { snapmodel::triple::releaseOwned(m_pDS, m_pDSAlias); }
+void KPVolSnapImpl::release() {
+    m_ids.forget();
+    snapmodel::triple::releaseOwned(m_pDS, m_pDSAlias);
+}
 
 // An assigned container keeps its own source-snapshot table.
 void KPVolSnapImpl::copy(const KPVolSnapImpl& other, int unused) {
     if (m_pDS == nullptr || m_pDS == other.m_pDS) return;
+    m_ids.forget();
     snapmodel::triple::copyRecord(m_pDS, other.m_pDS, unused);
     m_own = other.m_own;
 }
@@ -148,25 +163,25 @@ void KPVolSnapImpl::resetStatusAndError(bool all) {
 // Dumps
 // ---------------------------------------------------------------------------
 namespace {
-// The nested text of an entity or record.  The engine does not declare its
-// text form const; the list elements are never const objects themselves, and
-// dumping changes nothing.
+// Appends the nested text of an entity or record.  The engine does not
+// declare its text form const; the list elements are never const objects
+// themselves, and dumping changes nothing.
 template <class Entity>
-void appendNested(std::ostream& os, const Entity& entity) {
-    std::string text;
-    const_cast<Entity&>(entity).dump(text, true);
-    os << text;
+void appendNested(std::string& out, std::string& scratch, const Entity& entity) {
+    const_cast<Entity&>(entity).dump(scratch, true);
+    out += scratch;
 }
 
 template <class List>
-void appendList(std::ostream& os, const char* heading, const List& list) {
-    os << heading;
+void appendList(std::string& out, std::string& scratch, const char* heading, const List& list) {
+    out += heading;
     if (list.empty()) return;
-    for (const auto& entity : list) appendNested(os, entity);
-    os << "\n";
+    for (const auto& entity : list) appendNested(out, scratch, entity);
+    out += "\n";
 }
 }  // namespace
 
+// The whole text is written into one buffer, sized for a typical entity text.
 void KPVolSnapImpl::dump(std::string& text, bool nested) const {
     const KPVolSnapDS& ds = rd();
     snapmodel::dump::Writer w;
@@ -179,19 +194,23 @@ void KPVolSnapImpl::dump(std::string& text, bool nested) const {
         .field("MetaCounter", m_own.metaCounter)
         .field("MapCounter", m_own.mapCounter)
         .text("\n");
-    std::ostream& os = w.stream();
-    appendList(os, "Volumes >>>\n", ds.VolumeList);
-    appendList(os, "Snaps >>>\n", ds.SnapList);
-    appendList(os, "MetaData >>>\n", ds.MetaDataList);
-    appendList(os, "Maps >>>\n", ds.MapList);
-    appendList(os, "Arrays >>>\n", ds.ArrayList);
-    appendList(os, "Engines >>>\n", ds.EngineList);
-    appendNested(os, ds.BasicInfo);
-    appendNested(os, ds.ExtdInfo);
-    appendNested(os, ds.Status);
-    appendNested(os, ds.ExtendedFields);
-    if (!nested) os << "\n";
-    text = w.str();
+    std::string& out = w.buffer();
+    const std::size_t entities = ds.VolumeList.size() + ds.SnapList.size() + ds.MetaDataList.size() +
+                                 ds.MapList.size() + ds.ArrayList.size() + ds.EngineList.size();
+    out.reserve(out.size() + 1024 + entities * 640);
+    std::string scratch;
+    appendList(out, scratch, "Volumes >>>\n", ds.VolumeList);
+    appendList(out, scratch, "Snaps >>>\n", ds.SnapList);
+    appendList(out, scratch, "MetaData >>>\n", ds.MetaDataList);
+    appendList(out, scratch, "Maps >>>\n", ds.MapList);
+    appendList(out, scratch, "Arrays >>>\n", ds.ArrayList);
+    appendList(out, scratch, "Engines >>>\n", ds.EngineList);
+    appendNested(out, scratch, ds.BasicInfo);
+    appendNested(out, scratch, ds.ExtdInfo);
+    appendNested(out, scratch, ds.Status);
+    appendNested(out, scratch, ds.ExtendedFields);
+    if (!nested) out += "\n";
+    w.moveTo(text);
 }
 
 void KPVolSnapImpl::dump(bool on) const { snapmodel::triple::logDump(*this, on, "VolSnapInfo"); }

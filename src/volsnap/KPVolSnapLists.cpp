@@ -2,9 +2,8 @@
 // cascades, counts and the id counters.
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
-#include <set>
+#include <utility>
 #include <vector>
 
 #include "snapmodel/volsnap/KPVolSnapInfo.h"
@@ -21,43 +20,26 @@ std::uint32_t magnitude(int id) {
     return id < 0 ? 0u - static_cast<std::uint32_t>(id) : static_cast<std::uint32_t>(id);
 }
 
-// The temporary id for the next entity of a list: one below the most negative
-// id (found with the list's ordering), -1 when the list holds none.
-//
-// When the most negative id is already INT_MIN there is nothing below it; the
-// id then becomes the highest negative id the list does not use, so the
-// arithmetic never overflows and the id stays unique within the list.
-template <class Entity>
-int nextTemporaryId(const std::vector<Entity>& list) {
-    typedef EntityId<Entity> Id;
-    if (list.empty()) return -1;
-    const int smallest = Id::get(*std::min_element(list.begin(), list.end(), typename Id::Less()));
-    if (smallest >= 0) return -1;
-    if (smallest > INT_MIN) return smallest - 1;
-    std::set<int> used;
-    for (const Entity& e : list) {
-        const int id = Id::get(e);
-        if (id < 0) used.insert(id);
-    }
-    int candidate = -1;
-    while (candidate > INT_MIN && used.count(candidate) != 0) --candidate;
-    return candidate;
-}
-
-// Appends a copy of x; with newId gives the copy a temporary id, raises the
+// Appends a copy of x; with newId gives the copy a temporary id (one below
+// the most negative id of the list, -1 when there is none), raises the
 // counter and marks the copy new unless it is transient.  x may be an element
 // of the same list: its id is read and the new id chosen before the list can
-// reallocate.
-template <class Entity>
-int addEntity(std::vector<Entity>& list, const Entity& x, bool newId, std::uint32_t& counter) {
+// reallocate.  ids keeps the list's smallest id between adds.
+template <class Entity, class Given>
+int addEntity(std::vector<Entity>& list, Given&& x, bool newId, std::uint32_t& counter,
+              snapmodel::TemporaryIdCache& ids) {
     const int givenId = EntityId<Entity>::get(x);
-    const int temporaryId = newId ? nextTemporaryId(list) : 0;
-    list.push_back(x);
-    if (!newId) return givenId;
+    const int temporaryId = newId ? ids.next(list, [](const Entity& e) { return EntityId<Entity>::get(e); }) : 0;
+    list.push_back(std::forward<Given>(x));
+    if (!newId) {
+        ids.added(givenId);
+        return givenId;
+    }
     ++counter;
     Entity& added = list.back();
     EntityId<Entity>::set(added, temporaryId);
     if (added.getDbOpMode() != kDbOpTransient) added.setDbOpMode(kDbOpNew);
+    ids.added(temporaryId);
     return temporaryId;
 }
 
@@ -143,19 +125,35 @@ KPVolSnapImpl::EngineConstIter KPVolSnapImpl::engineListEnd() const { return rd(
 // Adding
 // ---------------------------------------------------------------------------
 int KPVolSnapImpl::addVolume(const KPVolumeInfo& volume, bool newId) {
-    return addEntity(wr().VolumeList, volume, newId, m_own.volCounter);
+    return addEntity(wrForAdd().VolumeList, volume, newId, m_own.volCounter, m_ids.volumes);
 }
 
 int KPVolSnapImpl::addSnap(const KPSnapInfo& snap, bool newId) {
-    return addEntity(wr().SnapList, snap, newId, m_own.snapCounter);
+    return addEntity(wrForAdd().SnapList, snap, newId, m_own.snapCounter, m_ids.snaps);
 }
 
 int KPVolSnapImpl::addMetaData(const KPMetaDataInfo& metaData, bool newId) {
-    return addEntity(wr().MetaDataList, metaData, newId, m_own.metaCounter);
+    return addEntity(wrForAdd().MetaDataList, metaData, newId, m_own.metaCounter, m_ids.metaData);
 }
 
 int KPVolSnapImpl::addMap(const KPMapInfo& map, bool newId) {
-    return addEntity(wr().MapList, map, newId, m_own.mapCounter);
+    return addEntity(wrForAdd().MapList, map, newId, m_own.mapCounter, m_ids.maps);
+}
+
+int KPVolSnapImpl::addOwned(KPVolumeInfo&& volume, bool newId) {
+    return addEntity(wrForAdd().VolumeList, std::move(volume), newId, m_own.volCounter, m_ids.volumes);
+}
+
+int KPVolSnapImpl::addOwned(KPSnapInfo&& snap, bool newId) {
+    return addEntity(wrForAdd().SnapList, std::move(snap), newId, m_own.snapCounter, m_ids.snaps);
+}
+
+int KPVolSnapImpl::addOwned(KPMetaDataInfo&& metaData, bool newId) {
+    return addEntity(wrForAdd().MetaDataList, std::move(metaData), newId, m_own.metaCounter, m_ids.metaData);
+}
+
+int KPVolSnapImpl::addOwned(KPMapInfo&& map, bool newId) {
+    return addEntity(wrForAdd().MapList, std::move(map), newId, m_own.mapCounter, m_ids.maps);
 }
 
 int KPVolSnapImpl::addArray(const KPArrayInfo& array) {

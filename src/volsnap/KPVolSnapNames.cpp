@@ -1,14 +1,16 @@
 // Request container: name tables, summary lines, error texts and the
 // consistency check before a database write.
 
+#include <algorithm>
+#include <utility>
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "snapmodel/platform/MMS2BaseError.h"
 #include "snapmodel/volsnap/KPVolSnapInfo.h"
 #include "platform/Format.h"
+#include "volsnap/EntityIds.h"
 
 using snapmodel::text::format;
 
@@ -165,6 +167,15 @@ private:
     KPStatusDS& m_status;
 };
 
+typedef snapmodel::volsnap::FlatIdTable IdSet;
+
+// The ids in ascending order, each once.
+std::vector<int> ascendingUnique(std::vector<int> ids) {
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
 }  // namespace
 
 bool KPVolSnapImpl::isDataValidForDB() {
@@ -177,11 +188,11 @@ bool KPVolSnapImpl::isDataValidForDB() {
     if (ds.MapList.empty()) return fail(60236);
 
     // 2. Volumes, one at a time.
-    std::set<int> volumeIds;
+    IdSet volumeIds(ds.VolumeList.size());
     for (const KPVolumeInfo& v : ds.VolumeList) {
         const int id = v.getVolumeId();
         if (id == 0) return fail(60237);
-        if (!volumeIds.insert(id).second) return fail(60241);
+        if (!volumeIds.insert(id)) return fail(60241);
         if (v.getSourceClientId() == 0) {
             return fail(60218, format(" - Invalid SourceClientId [%u] for VolumeId [%d].",
                                           v.getSourceClientId(), id));
@@ -209,11 +220,11 @@ bool KPVolSnapImpl::isDataValidForDB() {
     }
 
     // 3. Snapshots.
-    std::set<int> snapIds;
+    IdSet snapIds(ds.SnapList.size());
     for (const KPSnapInfo& s : ds.SnapList) {
         const int id = s.getSnapId();
         if (id == 0) return fail(60238, format(" - Invalid SnapId [%d] in SnapInfo.", id));
-        if (!snapIds.insert(id).second) {
+        if (!snapIds.insert(id)) {
             return fail(60242, format(" - Duplicate SnapId [%d] in SMSnapInfo.", id));
         }
         if (s.getEngineId() == 0) {
@@ -225,15 +236,15 @@ bool KPVolSnapImpl::isDataValidForDB() {
     }
 
     // 4. Arrays only contribute their numbers.
-    std::set<int> arrayNums;
+    IdSet arrayNums(ds.ArrayList.size());
     for (const KPArrayInfo& a : ds.ArrayList) arrayNums.insert(a.getArrayNum());
 
     // 5. Metadata entries: the id, then the reference by its kind.
-    std::set<int> metaDataIds;
+    IdSet metaDataIds(ds.MetaDataList.size());
     for (const KPMetaDataInfo& m : ds.MetaDataList) {
         const int id = m.getMetaDataId();
         if (id == 0) return fail(60239, format(" - Invalid MetaDataId [%d] in MetaDataInfo.", id));
-        if (!metaDataIds.insert(id).second) {
+        if (!metaDataIds.insert(id)) {
             return fail(60243, format(" - Duplicated MetaDataId [%d] in MetaDataInfo.", id));
         }
         const std::uint32_t refType = m.getRefType();
@@ -245,7 +256,7 @@ bool KPVolSnapImpl::isDataValidForDB() {
                 return fail(60227, format(" - Invalid RefId [VolumeId: %d] set for MetaDataId [%d] in "
                                               "MetaDataInfo.", refId, id));
             }
-            if (volumeIds.count(refId) == 0) {
+            if (!volumeIds.contains(refId)) {
                 return fail(60245, format(" - Ref Volume [VolumeId: %d] for MetaDataId [%d] not found in "
                                               "VolSnapInfo.", refId, id));
             }
@@ -261,7 +272,7 @@ bool KPVolSnapImpl::isDataValidForDB() {
                 return fail(60227, format(" - Invalid RefId [SnapId: %d] set for MetaDataId [%d] in "
                                               "MetaDataInfo.", refId, id));
             }
-            if (snapIds.count(refId) == 0) {
+            if (!snapIds.contains(refId)) {
                 return fail(60246, format(" - Ref Snap [SnapId: %d] for MetaDataId [%d] not found in "
                                               "VolSnapInfo.", refId, id));
             }
@@ -283,7 +294,7 @@ bool KPVolSnapImpl::isDataValidForDB() {
                 return fail(60227, format(" - Invalid RefId [ArrayNum: %d] set for MetaDataId [%d] in "
                                               "MetaDataInfo.", refId, id));
             }
-            if (arrayNums.count(refId) == 0) {
+            if (!arrayNums.contains(refId)) {
                 return fail(60295, format(" - Ref Snap [ArrayNum: %d] for MetaDataId [%d] not found in "
                                               "VolSnapInfo.", refId, id));
             }
@@ -311,34 +322,47 @@ bool KPVolSnapImpl::isDataValidForDB() {
 
     // 6. The map ties volumes, snapshots and metadata together; ids are
     // walked in ascending order so the lowest failing one is reported.
-    std::set<int> mapVolumeIds;
-    std::set<int> mapSnapIds;
-    std::set<int> mapMetaDataIds;
+    std::vector<int> mapVolumeIds;
+    std::vector<int> mapSnapIds;
+    std::vector<int> mapMetaDataIds;
+    mapVolumeIds.reserve(ds.MapList.size());
+    mapSnapIds.reserve(ds.MapList.size());
+    mapMetaDataIds.reserve(ds.MapList.size());
     for (const KPMapInfo& m : ds.MapList) {
-        mapVolumeIds.insert(m.getVolumeId());
-        mapSnapIds.insert(m.getSnapId());
-        mapMetaDataIds.insert(m.getMetaDataId());
+        mapVolumeIds.push_back(m.getVolumeId());
+        mapSnapIds.push_back(m.getSnapId());
+        mapMetaDataIds.push_back(m.getMetaDataId());
     }
+    mapVolumeIds = ascendingUnique(std::move(mapVolumeIds));
+    mapSnapIds = ascendingUnique(std::move(mapSnapIds));
+    mapMetaDataIds = ascendingUnique(std::move(mapMetaDataIds));
+    auto inMap = [](const std::vector<int>& ids, int id) { return std::binary_search(ids.begin(), ids.end(), id); };
     for (int snapId : mapSnapIds) {
-        if (snapIds.count(snapId) == 0) {
+        if (!snapIds.contains(snapId)) {
             return fail(60248, format(" - SnapId [%d] in MapList does not exist in SnapList.", snapId));
         }
     }
     if (!ds.MetaDataList.empty()) {
         for (int metaDataId : mapMetaDataIds) {
-            if (metaDataId != 0 && metaDataIds.count(metaDataId) == 0) {
+            if (metaDataId != 0 && !metaDataIds.contains(metaDataId)) {
                 return fail(60249, format(" - MetaDataId [%d] in MapList does not exist in MetaDataList "
                                               "with RefId = 0.", metaDataId));
             }
         }
     }
-    for (int volumeId : volumeIds) {
-        if (mapVolumeIds.count(volumeId) == 0) {
+    std::vector<int> listVolumeIds;
+    listVolumeIds.reserve(ds.VolumeList.size());
+    for (const KPVolumeInfo& v : ds.VolumeList) listVolumeIds.push_back(v.getVolumeId());
+    for (int volumeId : ascendingUnique(std::move(listVolumeIds))) {
+        if (!inMap(mapVolumeIds, volumeId)) {
             return fail(60250, format(" - VolumeId [%d] in VolumeList does not exist in MapList.", volumeId));
         }
     }
-    for (int snapId : snapIds) {
-        if (mapSnapIds.count(snapId) == 0) {
+    std::vector<int> listSnapIds;
+    listSnapIds.reserve(ds.SnapList.size());
+    for (const KPSnapInfo& s : ds.SnapList) listSnapIds.push_back(s.getSnapId());
+    for (int snapId : ascendingUnique(std::move(listSnapIds))) {
+        if (!inMap(mapSnapIds, snapId)) {
             return fail(60251, format(" - SnapId [%d] in SnapList does not exist in MapList.", snapId));
         }
     }

@@ -15,6 +15,14 @@
 using snapmodel::wire::deleteString;
 using snapmodel::xdr::zeroFill;
 
+// The record of a facade that XF_RESET_ENTITY has just reset (a logic object
+// without one gets one).  Texts and the status are read straight into it, so
+// each wire text is copied once.
+#define XF_RECORD_OF(e)                                                                  \
+    ((e).m_pImpl->m_pDS != nullptr ? *(e).m_pImpl->m_pDS                                 \
+                                   : ((e).m_pImpl->init(true, 0), *(e).m_pImpl->m_pDS))
+#define XF_STR_IN_REC(F) snapmodel::xdr::assignText(rec.F, x.F)
+
 // -------------------------------------------------------------------- volume
 
 int SnapMsgXformer::releaseKPVolumeXdr(KPVolumeXdr& x) {
@@ -110,6 +118,7 @@ int SnapMsgXformer::wrapper2xdr(const KPVolumeInfo& e, KPVolumeXdr& x) {
 
 int SnapMsgXformer::xdr2wrapper(const KPVolumeXdr& x, KPVolumeInfo& e) {
     XF_RESET_ENTITY(e);
+    auto& rec = XF_RECORD_OF(e);
     XF_NUM_IN(MsgVer);
     XF_NUM_IN(VolumeId);
     XF_NUM_IN(SourceClientId);
@@ -140,25 +149,25 @@ int SnapMsgXformer::xdr2wrapper(const KPVolumeXdr& x, KPVolumeInfo& e) {
     XF_NUM_IN(RecoveryPointId);
     XF_NUM_IN(OriginClientId);
     XF_NUM_IN(MountPathFlag);
-    XF_STR_IN(SourcePath);
-    XF_STR_IN(MountPath);
-    XF_STR_IN(SourceGUID);
-    XF_STR_IN(MountGUID);
-    XF_STR_IN(SourceDevice);
-    XF_STR_IN(MountDevice);
-    XF_STR_IN(MountOptions);
-    XF_STR_IN(ShadowSetId);
-    XF_STR_IN(ShadowCopyId);
-    XF_STR_IN(RepBasePath);
-    XF_STR_IN(RepRelativePath);
-    XF_STR_IN(OriginSourcePath);
+    XF_STR_IN_REC(SourcePath);
+    XF_STR_IN_REC(MountPath);
+    XF_STR_IN_REC(SourceGUID);
+    XF_STR_IN_REC(MountGUID);
+    XF_STR_IN_REC(SourceDevice);
+    XF_STR_IN_REC(MountDevice);
+    XF_STR_IN_REC(MountOptions);
+    XF_STR_IN_REC(ShadowSetId);
+    XF_STR_IN_REC(ShadowCopyId);
+    XF_STR_IN_REC(RepBasePath);
+    XF_STR_IN_REC(RepRelativePath);
+    XF_STR_IN_REC(OriginSourcePath);
     XF_NUM_IN(IsValidArchFile);
     XF_NUM_IN(IsReserved);
     XF_NUM_IN(OpCompleted);
     XF_NUM_IN(UnmountMode);
     XF_NUM_IN(DbOpMode);
-    XF_STR_IN(RPMountPath);
-    XF_STR_IN(UnmountedPath);
+    XF_STR_IN_REC(RPMountPath);
+    XF_STR_IN_REC(UnmountedPath);
     XF_NUM_IN(OriVolumeId);
     XF_NUM_IN(PartitionNum);
     XF_NUM_IN(UsedSpace);
@@ -168,9 +177,7 @@ int SnapMsgXformer::xdr2wrapper(const KPVolumeXdr& x, KPVolumeInfo& e) {
     XF_NUM_IN(ExpireTime);
     XF_NUM_IN(GroupingId);
     XF_NUM_IN(MntJobId);
-    KPStatusDS status;
-    xdr2wrapper(x.Status, status);
-    e.m_pImpl->setStatusObj(status);
+    xdr2wrapper(x.Status, rec.Status);
     return 0;
 }
 
@@ -232,6 +239,7 @@ int SnapMsgXformer::wrapper2xdr(const KPSnapInfo& e, KPSnapXdr& x) {
 
 int SnapMsgXformer::xdr2wrapper(const KPSnapXdr& x, KPSnapInfo& e) {
     XF_RESET_ENTITY(e);
+    auto& rec = XF_RECORD_OF(e);
     XF_NUM_IN(MsgVer);
     XF_NUM_IN(SnapId);
     XF_NUM_IN(EngineId);
@@ -247,21 +255,19 @@ int SnapMsgXformer::xdr2wrapper(const KPSnapXdr& x, KPSnapInfo& e) {
     XF_NUM_IN(ReplicationStatus);
     XF_NUM_IN(DeviceEntryType);
     XF_NUM_IN(ConnectionType);
-    XF_STR_IN(SnapSourceDevice);
-    XF_STR_IN(SnapDevice);
-    XF_STR_IN(ShadowCopyId);
-    XF_STR_IN(UniqueIdentifier);
-    XF_STR_IN(SourceIdentifier);
-    XF_STR_IN(TargetIdentifier);
+    XF_STR_IN_REC(SnapSourceDevice);
+    XF_STR_IN_REC(SnapDevice);
+    XF_STR_IN_REC(ShadowCopyId);
+    XF_STR_IN_REC(UniqueIdentifier);
+    XF_STR_IN_REC(SourceIdentifier);
+    XF_STR_IN_REC(TargetIdentifier);
     XF_NUM_IN(SnapAged);
     XF_NUM_IN(DbOpMode);
     XF_NUM_IN(UnmapMode);
     XF_NUM_IN(OriSnapId);
-    XF_STR_IN(ArraySrcDev);
-    XF_STR_IN(ArrayTgtDev);
-    KPStatusDS status;
-    xdr2wrapper(x.Status, status);
-    e.m_pImpl->setStatusObj(status);
+    XF_STR_IN_REC(ArraySrcDev);
+    XF_STR_IN_REC(ArrayTgtDev);
+    xdr2wrapper(x.Status, rec.Status);
     return 0;
 }
 
@@ -298,18 +304,17 @@ int SnapMsgXformer::wrapper2xdr(const KPMetaDataInfo& e, KPMetaDataXdr& x) {
 
 int SnapMsgXformer::xdr2wrapper(const KPMetaDataXdr& x, KPMetaDataInfo& e) {
     XF_RESET_ENTITY(e);
+    auto& rec = XF_RECORD_OF(e);
     XF_NUM_IN(MsgVer);
     XF_NUM_IN(MetaDataId);
     XF_NUM_IN(MetaDataType);
     XF_NUM_IN(RefType);
     XF_NUM_IN(RefId);
     XF_NUM_IN(PruneFlags);
-    XF_STR_IN(MetaData);
+    XF_STR_IN_REC(MetaData);
     XF_NUM_IN(DbOpMode);
     XF_NUM_IN(OriMetaDataId);
-    KPStatusDS status;
-    xdr2wrapper(x.Status, status);
-    e.m_pImpl->setStatusObj(status);
+    xdr2wrapper(x.Status, rec.Status);
     return 0;
 }
 

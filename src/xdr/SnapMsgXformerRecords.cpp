@@ -81,7 +81,7 @@ int SnapMsgXformer::xdr2wrapper(const KPStatusXdr& x, KPStatusDS& r) {
     r.reset();
     r.StatusCode = x.StatusCode;
     r.ErrorCode = x.ErrorCode;
-    r.ErrorString = readString(x.ErrorString);
+    snapmodel::xdr::assignText(r.ErrorString, x.ErrorString);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #define SNAPMODEL_SRC_XDR_XDRFILL_H
 
 #include <cstring>
+#include <string>
 
 #include "snapmodel/core/WireMemory.h"
 
@@ -14,6 +15,14 @@ namespace xdr {
 template <class T>
 void zeroFill(T& x) {
     std::memset(static_cast<void*>(&x), 0, sizeof(T));
+}
+
+// A wire text into a string in one copy; a null text reads as the empty one.
+inline void assignText(std::string& to, const char* from) {
+    if (from != nullptr)
+        to.assign(from);
+    else
+        to.clear();
 }
 
 }  // namespace xdr

@@ -1,6 +1,7 @@
 #ifndef SNAPMODEL_CORE_KPEXTENDEDFIELDSDS_H
 #define SNAPMODEL_CORE_KPEXTENDEDFIELDSDS_H
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -40,6 +41,8 @@ public:
     KPExtendedFieldsDS();
     KPExtendedFieldsDS(const KPExtendedFieldsDS& other);
     KPExtendedFieldsDS& operator=(const KPExtendedFieldsDS& other);
+    KPExtendedFieldsDS(KPExtendedFieldsDS&& other) noexcept;             // other is left empty
+    KPExtendedFieldsDS& operator=(KPExtendedFieldsDS&& other) noexcept;  // exchanges the maps
     ~KPExtendedFieldsDS();
 
     void init(int unused = 0);  // empties all three maps
@@ -64,9 +67,26 @@ public:
     int getExtendedFieldUInt64(const std::string& key, unsigned long& value);
     int getExtendedFieldString(const std::string& key, std::string& value) const;
 
-    std::map<std::string, int> Int32Fields;
-    std::map<std::string, KPInt64ExtField> Int64Fields;
-    std::map<std::string, std::string> StringFields;
+    // The same with a key given as a C string (the library's own keys): no
+    // key string is built for a look-up.
+    bool checkExtendedFieldInt32(const char* key) const;
+    bool checkExtendedFieldInt64(const char* key);
+    bool checkExtendedFieldString(const char* key) const;
+    int setExtendedFieldInt32(const char* key, const int& value);
+    int setExtendedFieldUInt32(const char* key, const unsigned int& value);
+    int setExtendedFieldInt64(const char* key, const long& value);
+    int setExtendedFieldUInt64(const char* key, const unsigned long& value);
+    int setExtendedFieldString(const char* key, const std::string& value);
+    int getExtendedFieldInt32(const char* key, int& value) const;
+    int getExtendedFieldUInt32(const char* key, unsigned int& value);
+    int getExtendedFieldInt64(const char* key, long& value);
+    int getExtendedFieldUInt64(const char* key, unsigned long& value);
+    int getExtendedFieldString(const char* key, std::string& value) const;
+
+    // Ordered byte-wise by name; looked up by any string-like key.
+    std::map<std::string, int, std::less<>> Int32Fields;
+    std::map<std::string, KPInt64ExtField, std::less<>> Int64Fields;
+    std::map<std::string, std::string, std::less<>> StringFields;
 };
 
 namespace snapmodel {

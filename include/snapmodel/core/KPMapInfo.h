@@ -128,6 +128,10 @@ public:
     KPMapInfo();
     KPMapInfo(const KPMapInfo& other);
     KPMapInfo& operator=(const KPMapInfo& other);
+    // Moves take the other's entity; a moved-from entity is a live one with a
+    // new entity's values.
+    KPMapInfo(KPMapInfo&& other) noexcept;
+    KPMapInfo& operator=(KPMapInfo&& other) noexcept;
     ~KPMapInfo();
 
     void init(bool allocate, int unused = 0);

@@ -126,6 +126,10 @@ public:
     KPMetaDataInfo();
     KPMetaDataInfo(const KPMetaDataInfo& other);
     KPMetaDataInfo& operator=(const KPMetaDataInfo& other);
+    // Moves take the other's entity; a moved-from entity is a live one with a
+    // new entity's values.
+    KPMetaDataInfo(KPMetaDataInfo&& other) noexcept;
+    KPMetaDataInfo& operator=(KPMetaDataInfo&& other) noexcept;
     ~KPMetaDataInfo();
 
     void init(bool allocate, int unused = 0);

@@ -232,6 +232,10 @@ public:
     KPSnapInfo();
     KPSnapInfo(const KPSnapInfo& other);
     KPSnapInfo& operator=(const KPSnapInfo& other);
+    // Moves take the other's entity; a moved-from entity is a live one with a
+    // new entity's values.
+    KPSnapInfo(KPSnapInfo&& other) noexcept;
+    KPSnapInfo& operator=(KPSnapInfo&& other) noexcept;
     ~KPSnapInfo();
 
     void init(bool allocate, int unused = 0);

@@ -294,6 +294,10 @@ public:
     KPVolumeInfo();
     KPVolumeInfo(const KPVolumeInfo& other);
     KPVolumeInfo& operator=(const KPVolumeInfo& other);
+    // Moves take the other's entity; a moved-from entity is a live one with a
+    // new entity's values.
+    KPVolumeInfo(KPVolumeInfo&& other) noexcept;
+    KPVolumeInfo& operator=(KPVolumeInfo&& other) noexcept;
     ~KPVolumeInfo();
 
     void init(bool allocate, int unused = 0);

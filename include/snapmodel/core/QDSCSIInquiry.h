@@ -26,6 +26,11 @@ public:
     QDSCSIInquiry();  // page code 0, fresh buffer, completed 0
     QDSCSIInquiry(const QDSCSIInquiry& other);
     QDSCSIInquiry& operator=(const QDSCSIInquiry& other);
+    // Moves take the other's buffer; the moved-from entry gets a fresh zeroed
+    // one (null only when no memory could be obtained), completed 0 and no
+    // extended fields.  The move assignment exchanges the two entries.
+    QDSCSIInquiry(QDSCSIInquiry&& other) noexcept;
+    QDSCSIInquiry& operator=(QDSCSIInquiry&& other) noexcept;
     ~QDSCSIInquiry();
 
     // Fresh zeroed buffer, completed 0, extended fields emptied; the page code

@@ -213,6 +213,10 @@ public:
     KPArrayInfo();
     KPArrayInfo(const KPArrayInfo& other);
     KPArrayInfo& operator=(const KPArrayInfo& other);
+    // Moves take the other's entity; a moved-from entity is a live one with a
+    // new entity's values.
+    KPArrayInfo(KPArrayInfo&& other) noexcept;
+    KPArrayInfo& operator=(KPArrayInfo&& other) noexcept;
     ~KPArrayInfo();
 
     void init(bool allocate, int unused = 0);

@@ -120,6 +120,10 @@ public:
     KPEngineInfo();
     KPEngineInfo(const KPEngineInfo& other);
     KPEngineInfo& operator=(const KPEngineInfo& other);
+    // Moves take the other's entity; a moved-from entity is a live one with a
+    // new entity's values.
+    KPEngineInfo(KPEngineInfo&& other) noexcept;
+    KPEngineInfo& operator=(KPEngineInfo&& other) noexcept;
     ~KPEngineInfo();
 
     void init(bool allocate, int unused = 0);

@@ -45,6 +45,10 @@ public:
     ~SMControlHostInfo();
 
     SMControlHostInfo& operator=(const SMControlHostInfo& other);
+    // Moves take the other's values; a moved-from object is a live one with a
+    // new object's values.
+    SMControlHostInfo(SMControlHostInfo&& other) noexcept;
+    SMControlHostInfo& operator=(SMControlHostInfo&& other) noexcept;
     SMControlHostInfo& operator=(const MM_SMControlHostInfo& wire);
     SMControlHostInfo& operator=(const REL80_MM_SMControlHostInfo& wire);
     SMControlHostInfo& operator=(const MM_SMControlHostInfo2& wire);

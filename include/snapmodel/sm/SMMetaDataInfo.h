@@ -32,6 +32,10 @@ public:
     ~SMMetaDataInfo();
 
     SMMetaDataInfo& operator=(const SMMetaDataInfo& other);
+    // Moves take the other's values; a moved-from object is a live one with a
+    // new object's values.
+    SMMetaDataInfo(SMMetaDataInfo&& other) noexcept;
+    SMMetaDataInfo& operator=(SMMetaDataInfo&& other) noexcept;
     // Applies the structure over the current values: a null text keeps the
     // text the entry had.
     SMMetaDataInfo& operator=(const MM_SMMetaDataInfo& wire);

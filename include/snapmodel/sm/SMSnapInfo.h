@@ -38,6 +38,10 @@ public:
     ~SMSnapInfo();
 
     SMSnapInfo& operator=(const SMSnapInfo& other);
+    // Moves take the other's values; a moved-from object is a live one with a
+    // new object's values.
+    SMSnapInfo(SMSnapInfo&& other) noexcept;
+    SMSnapInfo& operator=(SMSnapInfo&& other) noexcept;
     SMSnapInfo& operator=(const MM_SMSnapInfo& wire);
     SMSnapInfo& operator=(const MM_SMSnapInfo2& wire);
 

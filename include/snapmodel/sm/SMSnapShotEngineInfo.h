@@ -37,6 +37,10 @@ public:
     ~SMSnapShotEngineInfo();
 
     SMSnapShotEngineInfo& operator=(const SMSnapShotEngineInfo& other);
+    // Moves take the other's values; a moved-from object is a live one with a
+    // new object's values.
+    SMSnapShotEngineInfo(SMSnapShotEngineInfo&& other) noexcept;
+    SMSnapShotEngineInfo& operator=(SMSnapShotEngineInfo&& other) noexcept;
     SMSnapShotEngineInfo& operator=(const MM_SMSnapShotEngineInfo& wire);
     SMSnapShotEngineInfo& operator=(const KPEngineXdr& wire);
 

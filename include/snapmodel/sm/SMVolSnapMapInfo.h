@@ -31,6 +31,10 @@ public:
     ~SMVolSnapMapInfo();
 
     SMVolSnapMapInfo& operator=(const SMVolSnapMapInfo& other);
+    // Moves take the other's values; a moved-from object is a live one with a
+    // new object's values.
+    SMVolSnapMapInfo(SMVolSnapMapInfo&& other) noexcept;
+    SMVolSnapMapInfo& operator=(SMVolSnapMapInfo&& other) noexcept;
     // Applies the structure over the current values: a null reserve text
     // keeps the one the entry had.
     SMVolSnapMapInfo& operator=(const MM_SMVolSnapMapInfo& wire);

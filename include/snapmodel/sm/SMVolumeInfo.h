@@ -33,6 +33,10 @@ public:
     ~SMVolumeInfo();
 
     SMVolumeInfo& operator=(const SMVolumeInfo& other);
+    // Moves take the other's values; a moved-from object is a live one with a
+    // new object's values.
+    SMVolumeInfo(SMVolumeInfo&& other) noexcept;
+    SMVolumeInfo& operator=(SMVolumeInfo&& other) noexcept;
     SMVolumeInfo& operator=(const MM_SMVolumeInfo& wire);
 
     void init();

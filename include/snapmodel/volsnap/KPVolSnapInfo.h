@@ -20,6 +20,7 @@
 #include "snapmodel/core/KPSnapInfo.h"
 #include "snapmodel/core/KPStatusDS.h"
 #include "snapmodel/core/KPVolSnapHeaderDS.h"
+#include "snapmodel/core/TemporaryIds.h"
 #include "snapmodel/core/KPVolumeInfo.h"
 #include "snapmodel/entities/KPArrayInfo.h"
 #include "snapmodel/entities/KPEngineInfo.h"
@@ -356,6 +357,16 @@ private:
     // writing (re-created after release(), so no member reads through null).
     const KPVolSnapDS& rd() const;
     KPVolSnapDS& wr();
+    // The record for writing by the add operations, which keep the smallest
+    // ids up to date themselves; every other write access goes through wr(),
+    // which forgets them.
+    KPVolSnapDS& wrForAdd();
+    // The adds for an entity the caller gives up (a copy made for the add):
+    // it is moved into the list instead of copied again.
+    int addOwned(KPVolumeInfo&& volume, bool newId);
+    int addOwned(KPSnapInfo&& snap, bool newId);
+    int addOwned(KPMetaDataInfo&& metaData, bool newId);
+    int addOwned(KPMapInfo&& map, bool newId);
     void deriveClone(KPVolSnapImpl& target, std::uint32_t copyId, bool forReplication) const;
     void takeOverCloneHeader(const KPVolSnapImpl& source);
 
@@ -378,6 +389,22 @@ private:
     OwnValues m_own;
     // Snapshot id here -> id it was copied from; outlives every initialisation.
     std::map<int, int> m_sourceSnapIds;
+
+    // The smallest id of each numbered list, kept between adds so that
+    // temporary ids cost no pass over the list.
+    struct IdCaches {
+        snapmodel::TemporaryIdCache volumes;
+        snapmodel::TemporaryIdCache snaps;
+        snapmodel::TemporaryIdCache metaData;
+        snapmodel::TemporaryIdCache maps;
+        void forget() noexcept {
+            volumes.forget();
+            snaps.forget();
+            metaData.forget();
+            maps.forget();
+        }
+    };
+    IdCaches m_ids;
 };
 
 // ---------------------------------------------------------------------------

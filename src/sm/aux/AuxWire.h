@@ -1,8 +1,8 @@
 #ifndef SNAPMODEL_SRC_SM_AUX_AUXWIRE_H
 #define SNAPMODEL_SRC_SM_AUX_AUXWIRE_H
 
-// Wire helpers of the auxiliary records: the release-and-zero that
-// starts every fill, list writing and list reading.
+// Wire helpers of the auxiliary records: the release-and-zero that starts
+// every fill, list release, list writing and list reading.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +19,13 @@ template <class W>
 void releaseAndZero(W& wire) {
     MMMsgSnapWrapper::freeXDRStruct(wire);
     std::memset(static_cast<void*>(&wire), 0, sizeof wire);
+}
+
+// Releases a wire list of the messaging layer's form { X_len; X_val }, each
+// element with its own release.
+template <class Count, class T>
+void releaseWireList(Count& count, T*& array) {
+    wire::releaseList(count, array, [](T& element) { MMMsgSnapWrapper::freeXDRStruct(element); });
 }
 
 // Writes a record list into a zeroed wire list.  An empty list stays count 0

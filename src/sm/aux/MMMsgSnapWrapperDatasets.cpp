@@ -2,22 +2,14 @@
 
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 
+#include "sm/aux/AuxWire.h"
 #include "snapmodel/core/WireMemory.h"
 #include "snapmodel/wire/KPRecordsXdr.h"
 #include "snapmodel/wire/MM_SMControlHostInfo.h"
 #include "snapmodel/wire/MM_SMDataset.h"
 #include "snapmodel/xdr/SnapMsgXformer.h"
 
-namespace {
-
-// Releases a list of the messaging layer's form { X_len; X_val }, each
-// element with its own release.
-template <class Count, class T>
-void releaseWireList(Count& count, T*& array) {
-    snapmodel::wire::releaseList(count, array, [](T& element) { MMMsgSnapWrapper::freeXDRStruct(element); });
-}
-
-}  // namespace
+using snapmodel::auxwire::releaseWireList;
 
 void MMMsgSnapWrapper::freeXDRStruct(MM_SMDataSetMember& s) {
     freeString(s.DataSetMemberId);

@@ -1,18 +1,14 @@
 // Release functions of the replication, active-snapshot, application,
 // pre/post-command and small snapshot records' wire structures.
 
+#include "sm/aux/AuxWire.h"
 #include "snapmodel/core/WireMemory.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "snapmodel/wire/MM_SMReplica.h"
 #include "snapmodel/wire/MM_SMSnapRecords.h"
 #include "snapmodel/xdr/SnapMsgXformer.h"
 
-namespace {
-template <class Count, class T>
-void releaseWireList(Count& count, T*& array) {
-    snapmodel::wire::releaseList(count, array, [](T& element) { MMMsgSnapWrapper::freeXDRStruct(element); });
-}
-}  // namespace
+using snapmodel::auxwire::releaseWireList;
 
 // ---- replication ------------------------------------------------------------
 

@@ -25,20 +25,7 @@ SMActiveSnapInfo::SMActiveSnapInfo(const MM_SMActiveSnapInfo& wire) { *this = wi
 
 SMActiveSnapInfo::~SMActiveSnapInfo() = default;
 
-SMActiveSnapInfo& SMActiveSnapInfo::operator=(const SMActiveSnapInfo& other) {
-    if (this == &other) return *this;
-    SMSnapId = other.SMSnapId;
-    sArrayName = other.sArrayName;
-    sSourceDevice = other.sSourceDevice;
-    sTargetDevice = other.sTargetDevice;
-    nStatus = other.nStatus;
-    nFlags = other.nFlags;
-    nReserveField1 = other.nReserveField1;
-    nReserveField2 = other.nReserveField2;
-    sReserveField1 = other.sReserveField1;
-    sReserveField2 = other.sReserveField2;
-    return *this;
-}
+SMActiveSnapInfo& SMActiveSnapInfo::operator=(const SMActiveSnapInfo& other) = default;
 
 SMActiveSnapInfo& SMActiveSnapInfo::operator=(SMActiveSnapInfo&& other) noexcept = default;
 
@@ -106,20 +93,7 @@ SMActiveSnapInfoMsg::SMActiveSnapInfoMsg(const MM_SMActiveSnapInfoMsg& wire) { *
 
 SMActiveSnapInfoMsg::~SMActiveSnapInfoMsg() = default;
 
-SMActiveSnapInfoMsg& SMActiveSnapInfoMsg::operator=(const SMActiveSnapInfoMsg& other) {
-    if (this == &other) return *this;
-    eOpType = other.eOpType;
-    activeSnapInfoList = other.activeSnapInfoList;
-    nStatus = other.nStatus;
-    jobId = other.jobId;
-    nErrCode = other.nErrCode;
-    sErrString = other.sErrString;
-    nReserveField1 = other.nReserveField1;
-    nReserveField2 = other.nReserveField2;
-    sReserveField1 = other.sReserveField1;
-    sReserveField2 = other.sReserveField2;
-    return *this;
-}
+SMActiveSnapInfoMsg& SMActiveSnapInfoMsg::operator=(const SMActiveSnapInfoMsg& other) = default;
 
 SMActiveSnapInfoMsg& SMActiveSnapInfoMsg::operator=(SMActiveSnapInfoMsg&& other) noexcept = default;
 

@@ -25,15 +25,7 @@ SMAppAwareSnapInfo::SMAppAwareSnapInfo(const MM_SMAppAwareSnapInfo& wire) { *thi
 
 SMAppAwareSnapInfo::~SMAppAwareSnapInfo() = default;
 
-SMAppAwareSnapInfo& SMAppAwareSnapInfo::operator=(const SMAppAwareSnapInfo& other) {
-    if (this == &other) return *this;
-    AppAwareIntList = other.AppAwareIntList;
-    AppAwareValue1 = other.AppAwareValue1;
-    AppAwareText = other.AppAwareText;
-    AppAwareValue2 = other.AppAwareValue2;
-    AppAwareValue64 = other.AppAwareValue64;
-    return *this;
-}
+SMAppAwareSnapInfo& SMAppAwareSnapInfo::operator=(const SMAppAwareSnapInfo& other) = default;
 
 SMAppAwareSnapInfo& SMAppAwareSnapInfo::operator=(SMAppAwareSnapInfo&& other) noexcept = default;
 
@@ -84,30 +76,7 @@ SMAppReplConfigInfo::SMAppReplConfigInfo(const MM_SMAppReplConfigInfo& wire) { *
 
 SMAppReplConfigInfo::~SMAppReplConfigInfo() = default;
 
-SMAppReplConfigInfo& SMAppReplConfigInfo::operator=(const SMAppReplConfigInfo& other) {
-    if (this == &other) return *this;
-    AppId = other.AppId;
-    ArchGroupCopyId = other.ArchGroupCopyId;
-    ControlHostId = other.ControlHostId;
-    RelationId = other.RelationId;
-    ExtRelationId = other.ExtRelationId;
-    ExtRelationName = other.ExtRelationName;
-    NodeId = other.NodeId;
-    DataSetId = other.DataSetId;
-    DataSetName = other.DataSetName;
-    Flags = other.Flags;
-    ReserveField1 = other.ReserveField1;
-    ReserveField2 = other.ReserveField2;
-    ReserveField3 = other.ReserveField3;
-    ReserveField4 = other.ReserveField4;
-    ReserveFieldStr = other.ReserveFieldStr;
-    ExternalRelationSID = other.ExternalRelationSID;
-    NodeSID = other.NodeSID;
-    DataSetSID = other.DataSetSID;
-    AppReplExtraValue = other.AppReplExtraValue;
-    AppReplExtraText = other.AppReplExtraText;
-    return *this;
-}
+SMAppReplConfigInfo& SMAppReplConfigInfo::operator=(const SMAppReplConfigInfo& other) = default;
 
 SMAppReplConfigInfo& SMAppReplConfigInfo::operator=(SMAppReplConfigInfo&& other) noexcept = default;
 
@@ -212,22 +181,7 @@ SMExecutePrePostCmdReq::SMExecutePrePostCmdReq(const QDFNSMExecutePrePostCmdReq&
 
 SMExecutePrePostCmdReq::~SMExecutePrePostCmdReq() = default;
 
-SMExecutePrePostCmdReq& SMExecutePrePostCmdReq::operator=(const SMExecutePrePostCmdReq& other) {
-    if (this == &other) return *this;
-    PrePostValue64 = other.PrePostValue64;
-    PrePostValue1 = other.PrePostValue1;
-    PrePostText1 = other.PrePostText1;
-    PrePostValue2 = other.PrePostValue2;
-    PrePostText2 = other.PrePostText2;
-    PrePostText3 = other.PrePostText3;
-    PrePostText4 = other.PrePostText4;
-    ReserveField1 = other.ReserveField1;
-    ReserveField2 = other.ReserveField2;
-    ReserveField3 = other.ReserveField3;
-    ReserveField4 = other.ReserveField4;
-    ReserveFieldStr = other.ReserveFieldStr;
-    return *this;
-}
+SMExecutePrePostCmdReq& SMExecutePrePostCmdReq::operator=(const SMExecutePrePostCmdReq& other) = default;
 
 SMExecutePrePostCmdReq& SMExecutePrePostCmdReq::operator=(SMExecutePrePostCmdReq&& other) noexcept = default;
 

@@ -3,6 +3,7 @@
 #include "snapmodel/core/StringHelpers.h"
 #include "snapmodel/core/WireMemory.h"
 #include "platform/Format.h"
+#include "sm/SMText.h"
 #include "sm/aux/AuxWire.h"
 
 namespace {
@@ -40,27 +41,7 @@ SMDFMReportInfo::~SMDFMReportInfo() = default;
 
 SMDFMReportInfo::SMDFMReportInfo(const MM_SMDFMReportInfo& wire) { applyWire(wire); }
 
-SMDFMReportInfo& SMDFMReportInfo::operator=(const SMDFMReportInfo& other) {
-    if (this != &other) {
-        m_StoragePolicyId = other.m_StoragePolicyId;
-        m_DFMServerName = other.m_DFMServerName;
-        m_ReportString1 = other.m_ReportString1;
-        m_ReportString2 = other.m_ReportString2;
-        m_ReportValue1 = other.m_ReportValue1;
-        m_ReportStringList1 = other.m_ReportStringList1;
-        m_ReportStringList2 = other.m_ReportStringList2;
-        m_ReportValue2 = other.m_ReportValue2;
-        m_ReportValue3 = other.m_ReportValue3;
-        m_ReportValue4 = other.m_ReportValue4;
-        m_ReportValue5 = other.m_ReportValue5;
-        m_ReportString3 = other.m_ReportString3;
-        m_ReserveField1 = other.m_ReserveField1;
-        m_ReserveField2 = other.m_ReserveField2;
-        m_ReserveFieldStr = other.m_ReserveFieldStr;
-        m_DataSetDetailsList = other.m_DataSetDetailsList;
-    }
-    return *this;
-}
+SMDFMReportInfo& SMDFMReportInfo::operator=(const SMDFMReportInfo& other) = default;
 
 SMDFMReportInfo& SMDFMReportInfo::operator=(const MM_SMDFMReportInfo& wire) {
     init();
@@ -131,14 +112,10 @@ void SMDFMReportInfo::xize(std::string& out) const {
     using snapmodel::text::appendf;
     out = "<SMDFMReportInfo>";
     appendf(out, "<StoragePolicyId>%d</StoragePolicyId>", m_StoragePolicyId);
-    out += "<DFMHostName>";
-    out += m_DFMServerName;
-    out += "</DFMHostName>";
+    snapmodel::smtext::appendElement(out, "DFMHostName", m_DFMServerName);
     appendf(out, "<ReserveField1>%d</ReserveField1><ReserveField2>%d</ReserveField2>", m_ReserveField1,
             m_ReserveField2);
-    out += "<ReserveFieldStr>";
-    out += m_ReserveFieldStr;
-    out += "</ReserveFieldStr>";
+    snapmodel::smtext::appendElement(out, "ReserveFieldStr", m_ReserveFieldStr);
     for (const SMDataSetDetailsInfo& details : m_DataSetDetailsList) details.xize(out);
     out += "</SMDFMReportInfo>";
 }

@@ -3,6 +3,7 @@
 #include "snapmodel/core/StringHelpers.h"
 #include "snapmodel/core/WireMemory.h"
 #include "platform/Format.h"
+#include "sm/SMText.h"
 #include "sm/aux/AuxWire.h"
 
 namespace {
@@ -14,16 +15,7 @@ void takeIfSet(std::string& field, const char* text) {
     if (text != nullptr) field = text;
 }
 
-// <tag>value</tag>, the value inserted as it is.
-void element(std::string& out, const char* tag, const std::string& value) {
-    out += '<';
-    out += tag;
-    out += '>';
-    out += value;
-    out += "</";
-    out += tag;
-    out += '>';
-}
+using snapmodel::smtext::appendElement;
 
 }  // namespace
 
@@ -35,27 +27,7 @@ SMDataSetMember::~SMDataSetMember() = default;
 
 SMDataSetMember::SMDataSetMember(const MM_SMDataSetMember& wire) { applyWire(wire); }
 
-SMDataSetMember& SMDataSetMember::operator=(const SMDataSetMember& other) {
-    if (this != &other) {
-        m_DataSetMemberId = other.m_DataSetMemberId;
-        m_DataSetMemberName = other.m_DataSetMemberName;
-        m_DataSetMemberType = other.m_DataSetMemberType;
-        m_SrcDataSetMemberId = other.m_SrcDataSetMemberId;
-        m_SrcDataSetMemberName = other.m_SrcDataSetMemberName;
-        m_FileServerName = other.m_FileServerName;
-        m_VolumeName = other.m_VolumeName;
-        m_vFilerUnitId = other.m_vFilerUnitId;
-        m_vFilerUnitName = other.m_vFilerUnitName;
-        m_VolumeTotalSpace = other.m_VolumeTotalSpace;
-        m_VolumeUsedSpace = other.m_VolumeUsedSpace;
-        m_VolumeFreeSpace = other.m_VolumeFreeSpace;
-        m_LagTime = other.m_LagTime;
-        m_ReserveField1 = other.m_ReserveField1;
-        m_ReserveField2 = other.m_ReserveField2;
-        m_ReserveFieldStr = other.m_ReserveFieldStr;
-    }
-    return *this;
-}
+SMDataSetMember& SMDataSetMember::operator=(const SMDataSetMember& other) = default;
 
 SMDataSetMember& SMDataSetMember::operator=(const MM_SMDataSetMember& wire) {
     applyWire(wire);
@@ -107,15 +79,15 @@ int SMDataSetMember::fillXDRStruct(MM_SMDataSetMember& w) const {
 void SMDataSetMember::xize(std::string& out) const {
     using snapmodel::text::appendf;
     out += "<SMDataSetMember>";
-    element(out, "DataSetMemberId", m_DataSetMemberId);
-    element(out, "DataSetMemberName", m_DataSetMemberName);
-    element(out, "DataSetMemberType", m_DataSetMemberType);
-    element(out, "srcDataSetMemberId", m_SrcDataSetMemberId);
-    element(out, "srcDataSetMemberName", m_SrcDataSetMemberName);
-    element(out, "FileServerName", m_FileServerName);
-    element(out, "VolumeName", m_VolumeName);
-    element(out, "vFilerUnitId", m_vFilerUnitId);
-    element(out, "vFilerUnitName", m_vFilerUnitName);
+    appendElement(out, "DataSetMemberId", m_DataSetMemberId);
+    appendElement(out, "DataSetMemberName", m_DataSetMemberName);
+    appendElement(out, "DataSetMemberType", m_DataSetMemberType);
+    appendElement(out, "srcDataSetMemberId", m_SrcDataSetMemberId);
+    appendElement(out, "srcDataSetMemberName", m_SrcDataSetMemberName);
+    appendElement(out, "FileServerName", m_FileServerName);
+    appendElement(out, "VolumeName", m_VolumeName);
+    appendElement(out, "vFilerUnitId", m_vFilerUnitId);
+    appendElement(out, "vFilerUnitName", m_vFilerUnitName);
     appendf(out,
             "<VolumeTotalSpace>%llu</VolumeTotalSpace><VolumeUsedSpace>%llu</VolumeUsedSpace>"
             "<VolumeFreeSpace>%llu</VolumeFreeSpace><LagTime>%llu</LagTime>"
@@ -124,7 +96,7 @@ void SMDataSetMember::xize(std::string& out) const {
             static_cast<unsigned long long>(m_VolumeUsedSpace),
             static_cast<unsigned long long>(m_VolumeFreeSpace), static_cast<unsigned long long>(m_LagTime),
             m_ReserveField1, m_ReserveField2);
-    element(out, "ReserveFieldStr", m_ReserveFieldStr);
+    appendElement(out, "ReserveFieldStr", m_ReserveFieldStr);
     out += "</SMDataSetMember>";
 }
 
@@ -136,21 +108,7 @@ SMDataSetNodeInfo::~SMDataSetNodeInfo() = default;
 
 SMDataSetNodeInfo::SMDataSetNodeInfo(const MM_SMDataSetNodeInfo& wire) { applyWire(wire); }
 
-SMDataSetNodeInfo& SMDataSetNodeInfo::operator=(const SMDataSetNodeInfo& other) {
-    if (this != &other) {
-        m_Relation = other.m_Relation;
-        m_ProvisioningPolicyName = other.m_ProvisioningPolicyName;
-        m_ReourcePoolName = other.m_ReourcePoolName;
-        m_vFilerUnitId = other.m_vFilerUnitId;
-        m_vFilerUnitName = other.m_vFilerUnitName;
-        m_StorageServiceNodeId = other.m_StorageServiceNodeId;
-        m_ReserveField1 = other.m_ReserveField1;
-        m_ReserveField2 = other.m_ReserveField2;
-        m_ReserveFieldStr = other.m_ReserveFieldStr;
-        m_DataSetMemberList = other.m_DataSetMemberList;
-    }
-    return *this;
-}
+SMDataSetNodeInfo& SMDataSetNodeInfo::operator=(const SMDataSetNodeInfo& other) = default;
 
 SMDataSetNodeInfo& SMDataSetNodeInfo::operator=(const MM_SMDataSetNodeInfo& wire) {
     init();
@@ -193,15 +151,15 @@ int SMDataSetNodeInfo::fillXDRStruct(MM_SMDataSetNodeInfo& w) const {
 void SMDataSetNodeInfo::xize(std::string& out, int /*position*/) const {
     using snapmodel::text::appendf;
     out += "<SMDataSetNodeInfo>";
-    element(out, "Relation", m_Relation);
-    element(out, "ProvisioningPolicy", m_ProvisioningPolicyName);
-    element(out, "ResourcePool", m_ReourcePoolName);
-    element(out, "vFilerUnitId", m_vFilerUnitId);
-    element(out, "vFilerUnitName", m_vFilerUnitName);
-    element(out, "NodeId", m_StorageServiceNodeId);
+    appendElement(out, "Relation", m_Relation);
+    appendElement(out, "ProvisioningPolicy", m_ProvisioningPolicyName);
+    appendElement(out, "ResourcePool", m_ReourcePoolName);
+    appendElement(out, "vFilerUnitId", m_vFilerUnitId);
+    appendElement(out, "vFilerUnitName", m_vFilerUnitName);
+    appendElement(out, "NodeId", m_StorageServiceNodeId);
     appendf(out, "<ReserveField1>%d</ReserveField1><ReserveField2>%d</ReserveField2>", m_ReserveField1,
             m_ReserveField2);
-    element(out, "ReserveFieldStr", m_ReserveFieldStr);
+    appendElement(out, "ReserveFieldStr", m_ReserveFieldStr);
     for (const SMDataSetMember& member : m_DataSetMemberList) member.xize(out);
     out += "</SMDataSetNodeInfo>";
 }
@@ -214,24 +172,7 @@ SMDataSetDetailsInfo::~SMDataSetDetailsInfo() = default;
 
 SMDataSetDetailsInfo::SMDataSetDetailsInfo(const MM_SMDataSetDetailsInfo& wire) { applyWire(wire); }
 
-SMDataSetDetailsInfo& SMDataSetDetailsInfo::operator=(const SMDataSetDetailsInfo& other) {
-    if (this != &other) {
-        m_StoragePolicyId = other.m_StoragePolicyId;
-        m_DataSetId = other.m_DataSetId;
-        m_DataSetName = other.m_DataSetName;
-        m_DataSetDescription = other.m_DataSetDescription;
-        m_StorageServiceId = other.m_StorageServiceId;
-        m_StorageServiceName = other.m_StorageServiceName;
-        m_StorageServiceDescription = other.m_StorageServiceDescription;
-        m_ProtectionPolicy = other.m_ProtectionPolicy;
-        m_DataConformanceStatus = other.m_DataConformanceStatus;
-        m_ReserveField1 = other.m_ReserveField1;
-        m_ReserveField2 = other.m_ReserveField2;
-        m_ReserveFieldStr = other.m_ReserveFieldStr;
-        m_DataSetNodeList = other.m_DataSetNodeList;
-    }
-    return *this;
-}
+SMDataSetDetailsInfo& SMDataSetDetailsInfo::operator=(const SMDataSetDetailsInfo& other) = default;
 
 SMDataSetDetailsInfo& SMDataSetDetailsInfo::operator=(const MM_SMDataSetDetailsInfo& wire) {
     init();
@@ -283,18 +224,18 @@ void SMDataSetDetailsInfo::xize(std::string& out) const {
     using snapmodel::text::appendf;
     out += "<SMDataSetDetailsInfo>";
     appendf(out, "<StoragePolicyId>%d</StoragePolicyId>", m_StoragePolicyId);
-    element(out, "DataSetId", m_DataSetId);
-    element(out, "DataSetName", m_DataSetName);
-    element(out, "DataSetDescription", m_DataSetDescription);
-    element(out, "ConformanceStatus", m_DataConformanceStatus);
-    element(out, "StorageServiceId", m_StorageServiceId);
-    element(out, "StorageServiceName", m_StorageServiceName);
-    element(out, "StorageServiceDescription", m_StorageServiceDescription);
-    element(out, "ProtectionPolicy", m_ProtectionPolicy);
-    element(out, "DataConformanceStatus", m_DataConformanceStatus);
+    appendElement(out, "DataSetId", m_DataSetId);
+    appendElement(out, "DataSetName", m_DataSetName);
+    appendElement(out, "DataSetDescription", m_DataSetDescription);
+    appendElement(out, "ConformanceStatus", m_DataConformanceStatus);
+    appendElement(out, "StorageServiceId", m_StorageServiceId);
+    appendElement(out, "StorageServiceName", m_StorageServiceName);
+    appendElement(out, "StorageServiceDescription", m_StorageServiceDescription);
+    appendElement(out, "ProtectionPolicy", m_ProtectionPolicy);
+    appendElement(out, "DataConformanceStatus", m_DataConformanceStatus);
     appendf(out, "<ReserveField1>%d</ReserveField1><ReserveField2>%d</ReserveField2>", m_ReserveField1,
             m_ReserveField2);
-    element(out, "ReserveFieldStr", m_ReserveFieldStr);
+    appendElement(out, "ReserveFieldStr", m_ReserveFieldStr);
     int position = 0;
     for (const SMDataSetNodeInfo& node : m_DataSetNodeList) node.xize(out, ++position);
     out += "</SMDataSetDetailsInfo>";

@@ -6,30 +6,12 @@
 #include "snapmodel/core/StringHelpers.h"
 #include "snapmodel/core/WireMemory.h"
 #include "snapmodel/xdr/SnapMsgXformer.h"
-#include "platform/Format.h"
+#include "core/DumpWriter.h"
 #include "sm/aux/AuxWire.h"
 
 namespace {
 
 using snapmodel::wire::readString;
-
-// Takes over another store's entries, leaving it empty.
-void moveStore(KPExtendedFieldsDS& to, KPExtendedFieldsDS& from) noexcept {
-    to.Int32Fields.swap(from.Int32Fields);
-    to.Int64Fields.swap(from.Int64Fields);
-    to.StringFields.swap(from.StringFields);
-    from.Int32Fields.clear();
-    from.Int64Fields.clear();
-    from.StringFields.clear();
-}
-
-// label-[text] followed by the separator; the text is data, never a format.
-void textItem(std::string& out, const char* label, const std::string& value, const char* separator = " ") {
-    out += label;
-    out += value;
-    out += ']';
-    out += separator;
-}
 
 // Keys of the relation operation's properties.
 const char* const kArchGroupId = "REL_ARCH_GRP_ID";
@@ -48,20 +30,7 @@ SMDataSetMemberInfo::~SMDataSetMemberInfo() = default;
 
 SMDataSetMemberInfo::SMDataSetMemberInfo(const MM_SMDataSetMemberInfo& wire) { *this = wire; }
 
-SMDataSetMemberInfo& SMDataSetMemberInfo::operator=(const SMDataSetMemberInfo& other) {
-    if (this != &other) {
-        MemberInfoValue1 = other.MemberInfoValue1;
-        MemberInfoValue2 = other.MemberInfoValue2;
-        MemberInfoValue3 = other.MemberInfoValue3;
-        MemberInfoText1 = other.MemberInfoText1;
-        MemberInfoValue4 = other.MemberInfoValue4;
-        MemberInfoText2 = other.MemberInfoText2;
-        MemberInfoText3 = other.MemberInfoText3;
-        MemberInfoValue5 = other.MemberInfoValue5;
-        MemberInfoValue6 = other.MemberInfoValue6;
-    }
-    return *this;
-}
+SMDataSetMemberInfo& SMDataSetMemberInfo::operator=(const SMDataSetMemberInfo& other) = default;
 
 SMDataSetMemberInfo& SMDataSetMemberInfo::operator=(const MM_SMDataSetMemberInfo& w) {
     MemberInfoValue1 = w.MemberInfoValue1;
@@ -128,65 +97,22 @@ int SMSnapDataSetMemberMapInfo::fillXDRStruct(MM_SMSnapDataSetMemberMapInfo& w) 
 SMDataSetOpInfo::SMDataSetOpInfo() = default;
 SMDataSetOpInfo::~SMDataSetOpInfo() = default;
 
-SMDataSetOpInfo::SMDataSetOpInfo(const SMDataSetOpInfo& other) { copyFrom(other); }
+SMDataSetOpInfo::SMDataSetOpInfo(const SMDataSetOpInfo& other) = default;
 
-SMDataSetOpInfo::SMDataSetOpInfo(SMDataSetOpInfo&& other) noexcept { moveFrom(other); }
+SMDataSetOpInfo::SMDataSetOpInfo(SMDataSetOpInfo&& other) noexcept = default;
 
 SMDataSetOpInfo::SMDataSetOpInfo(const MM_SMDataSetOpInfo& wire) { applyWire(wire); }
 
-SMDataSetOpInfo& SMDataSetOpInfo::operator=(const SMDataSetOpInfo& other) {
-    if (this != &other) copyFrom(other);
-    return *this;
-}
+SMDataSetOpInfo& SMDataSetOpInfo::operator=(const SMDataSetOpInfo& other) = default;
 
-SMDataSetOpInfo& SMDataSetOpInfo::operator=(SMDataSetOpInfo&& other) noexcept {
-    if (this != &other) moveFrom(other);
-    return *this;
-}
+SMDataSetOpInfo& SMDataSetOpInfo::operator=(SMDataSetOpInfo&& other) noexcept = default;
 
 SMDataSetOpInfo& SMDataSetOpInfo::operator=(const MM_SMDataSetOpInfo& wire) {
     applyWire(wire);
     return *this;
 }
 
-void SMDataSetOpInfo::init() {
-    m_DataSetId = 0;
-    m_SMRelationId = 0;
-    m_ControlHostId = 0;
-    m_Flags = 0;
-    m_ExtDataSetId.clear();
-    m_ExtDataSetName.clear();
-    m_OpStatus = 0;
-    m_ErrorCode = 0;
-    m_ErrorString.clear();
-    m_ExtendedFields.init(0);
-}
-
-void SMDataSetOpInfo::copyFrom(const SMDataSetOpInfo& other) {
-    m_DataSetId = other.m_DataSetId;
-    m_SMRelationId = other.m_SMRelationId;
-    m_ControlHostId = other.m_ControlHostId;
-    m_Flags = other.m_Flags;
-    m_ExtDataSetId = other.m_ExtDataSetId;
-    m_ExtDataSetName = other.m_ExtDataSetName;
-    m_OpStatus = other.m_OpStatus;
-    m_ErrorCode = other.m_ErrorCode;
-    m_ErrorString = other.m_ErrorString;
-    m_ExtendedFields.copy(other.m_ExtendedFields);
-}
-
-void SMDataSetOpInfo::moveFrom(SMDataSetOpInfo& other) noexcept {
-    m_DataSetId = other.m_DataSetId;
-    m_SMRelationId = other.m_SMRelationId;
-    m_ControlHostId = other.m_ControlHostId;
-    m_Flags = other.m_Flags;
-    m_ExtDataSetId = std::move(other.m_ExtDataSetId);
-    m_ExtDataSetName = std::move(other.m_ExtDataSetName);
-    m_OpStatus = other.m_OpStatus;
-    m_ErrorCode = other.m_ErrorCode;
-    m_ErrorString = std::move(other.m_ErrorString);
-    moveStore(m_ExtendedFields, other.m_ExtendedFields);
-}
+void SMDataSetOpInfo::init() { *this = SMDataSetOpInfo(); }
 
 void SMDataSetOpInfo::applyWire(const MM_SMDataSetOpInfo& w) {
     m_DataSetId = w.DataSetId;
@@ -216,14 +142,18 @@ int SMDataSetOpInfo::fillXDRStruct(MM_SMDataSetOpInfo& w) const {
 }
 
 void SMDataSetOpInfo::dump(std::string& text) const {
-    using snapmodel::text::appendf;
-    text = "Dump of SMDataSetOpInfo\n";
-    appendf(text, "DataSetId-[%d] SMRelationId-[%d] ControlHostId-[%d] Flags-[%llu] ", m_DataSetId,
-            m_SMRelationId, m_ControlHostId, static_cast<unsigned long long>(m_Flags));
-    textItem(text, "ExtDataSetId-[", m_ExtDataSetId);
-    textItem(text, "ExtDataSetName-[", m_ExtDataSetName);
-    appendf(text, "OpStatus-[%d] ErrorCode-[%d] ", m_OpStatus, m_ErrorCode);
-    textItem(text, "ErrorString-[", m_ErrorString, "\n");
+    snapmodel::dump::Writer out;
+    out.text("Dump of SMDataSetOpInfo\n")
+        .field("DataSetId", m_DataSetId)
+        .field("SMRelationId", m_SMRelationId)
+        .field("ControlHostId", m_ControlHostId)
+        .field("Flags", m_Flags)
+        .field("ExtDataSetId", m_ExtDataSetId)
+        .field("ExtDataSetName", m_ExtDataSetName)
+        .field("OpStatus", m_OpStatus)
+        .field("ErrorCode", m_ErrorCode)
+        .field("ErrorString", m_ErrorString, "\n");
+    text = out.str();
 }
 
 // =============================================== dataset member operation
@@ -231,62 +161,22 @@ void SMDataSetOpInfo::dump(std::string& text) const {
 SMDataSetMemberOpInfo::SMDataSetMemberOpInfo() = default;
 SMDataSetMemberOpInfo::~SMDataSetMemberOpInfo() = default;
 
-SMDataSetMemberOpInfo::SMDataSetMemberOpInfo(const SMDataSetMemberOpInfo& other) { copyFrom(other); }
+SMDataSetMemberOpInfo::SMDataSetMemberOpInfo(const SMDataSetMemberOpInfo& other) = default;
 
-SMDataSetMemberOpInfo::SMDataSetMemberOpInfo(SMDataSetMemberOpInfo&& other) noexcept { moveFrom(other); }
+SMDataSetMemberOpInfo::SMDataSetMemberOpInfo(SMDataSetMemberOpInfo&& other) noexcept = default;
 
 SMDataSetMemberOpInfo::SMDataSetMemberOpInfo(const MM_SMDataSetMemberOpInfo& wire) { applyWire(wire); }
 
-SMDataSetMemberOpInfo& SMDataSetMemberOpInfo::operator=(const SMDataSetMemberOpInfo& other) {
-    if (this != &other) copyFrom(other);
-    return *this;
-}
+SMDataSetMemberOpInfo& SMDataSetMemberOpInfo::operator=(const SMDataSetMemberOpInfo& other) = default;
 
-SMDataSetMemberOpInfo& SMDataSetMemberOpInfo::operator=(SMDataSetMemberOpInfo&& other) noexcept {
-    if (this != &other) moveFrom(other);
-    return *this;
-}
+SMDataSetMemberOpInfo& SMDataSetMemberOpInfo::operator=(SMDataSetMemberOpInfo&& other) noexcept = default;
 
 SMDataSetMemberOpInfo& SMDataSetMemberOpInfo::operator=(const MM_SMDataSetMemberOpInfo& wire) {
     applyWire(wire);
     return *this;
 }
 
-void SMDataSetMemberOpInfo::init() {
-    m_DataSetMemberId = 0;
-    m_DataSetId = 0;
-    m_Flags = 0;
-    m_ExtDataSetMemberId.clear();
-    m_ExtDataSetMemberName.clear();
-    m_OpStatus = 0;
-    m_ErrorCode = 0;
-    m_ErrorString.clear();
-    m_ExtendedFields.init(0);
-}
-
-void SMDataSetMemberOpInfo::copyFrom(const SMDataSetMemberOpInfo& other) {
-    m_DataSetMemberId = other.m_DataSetMemberId;
-    m_DataSetId = other.m_DataSetId;
-    m_Flags = other.m_Flags;
-    m_ExtDataSetMemberId = other.m_ExtDataSetMemberId;
-    m_ExtDataSetMemberName = other.m_ExtDataSetMemberName;
-    m_OpStatus = other.m_OpStatus;
-    m_ErrorCode = other.m_ErrorCode;
-    m_ErrorString = other.m_ErrorString;
-    m_ExtendedFields.copy(other.m_ExtendedFields);
-}
-
-void SMDataSetMemberOpInfo::moveFrom(SMDataSetMemberOpInfo& other) noexcept {
-    m_DataSetMemberId = other.m_DataSetMemberId;
-    m_DataSetId = other.m_DataSetId;
-    m_Flags = other.m_Flags;
-    m_ExtDataSetMemberId = std::move(other.m_ExtDataSetMemberId);
-    m_ExtDataSetMemberName = std::move(other.m_ExtDataSetMemberName);
-    m_OpStatus = other.m_OpStatus;
-    m_ErrorCode = other.m_ErrorCode;
-    m_ErrorString = std::move(other.m_ErrorString);
-    moveStore(m_ExtendedFields, other.m_ExtendedFields);
-}
+void SMDataSetMemberOpInfo::init() { *this = SMDataSetMemberOpInfo(); }
 
 void SMDataSetMemberOpInfo::applyWire(const MM_SMDataSetMemberOpInfo& w) {
     m_DataSetMemberId = w.DataSetMemberId;
@@ -314,14 +204,17 @@ int SMDataSetMemberOpInfo::fillXDRStruct(MM_SMDataSetMemberOpInfo& w) const {
 }
 
 void SMDataSetMemberOpInfo::dump(std::string& text) const {
-    using snapmodel::text::appendf;
-    text = "Dump of SMDataSetMemberOpInfo\n";
-    appendf(text, "DataSetMemberId-[%d] DataSetId-[%d] Flags-[%llu] ", m_DataSetMemberId, m_DataSetId,
-            static_cast<unsigned long long>(m_Flags));
-    textItem(text, "ExtDataSetMemberId-[", m_ExtDataSetMemberId);
-    textItem(text, "ExtDataSetMemberName-[", m_ExtDataSetMemberName);
-    appendf(text, "OpStatus-[%d] ErrorCode-[%d] ", m_OpStatus, m_ErrorCode);
-    textItem(text, "ErrorString-[", m_ErrorString, "\n");
+    snapmodel::dump::Writer out;
+    out.text("Dump of SMDataSetMemberOpInfo\n")
+        .field("DataSetMemberId", m_DataSetMemberId)
+        .field("DataSetId", m_DataSetId)
+        .field("Flags", m_Flags)
+        .field("ExtDataSetMemberId", m_ExtDataSetMemberId)
+        .field("ExtDataSetMemberName", m_ExtDataSetMemberName)
+        .field("OpStatus", m_OpStatus)
+        .field("ErrorCode", m_ErrorCode)
+        .field("ErrorString", m_ErrorString, "\n");
+    text = out.str();
 }
 
 // ===================================================== relation operation
@@ -329,62 +222,22 @@ void SMDataSetMemberOpInfo::dump(std::string& text) const {
 SMRelationOpInfo::SMRelationOpInfo() = default;
 SMRelationOpInfo::~SMRelationOpInfo() = default;
 
-SMRelationOpInfo::SMRelationOpInfo(const SMRelationOpInfo& other) { copyFrom(other); }
+SMRelationOpInfo::SMRelationOpInfo(const SMRelationOpInfo& other) = default;
 
-SMRelationOpInfo::SMRelationOpInfo(SMRelationOpInfo&& other) noexcept { moveFrom(other); }
+SMRelationOpInfo::SMRelationOpInfo(SMRelationOpInfo&& other) noexcept = default;
 
 SMRelationOpInfo::SMRelationOpInfo(const MM_SMRelationOpInfo& wire) { applyWire(wire); }
 
-SMRelationOpInfo& SMRelationOpInfo::operator=(const SMRelationOpInfo& other) {
-    if (this != &other) copyFrom(other);
-    return *this;
-}
+SMRelationOpInfo& SMRelationOpInfo::operator=(const SMRelationOpInfo& other) = default;
 
-SMRelationOpInfo& SMRelationOpInfo::operator=(SMRelationOpInfo&& other) noexcept {
-    if (this != &other) moveFrom(other);
-    return *this;
-}
+SMRelationOpInfo& SMRelationOpInfo::operator=(SMRelationOpInfo&& other) noexcept = default;
 
 SMRelationOpInfo& SMRelationOpInfo::operator=(const MM_SMRelationOpInfo& wire) {
     applyWire(wire);
     return *this;
 }
 
-void SMRelationOpInfo::init() {
-    m_SMRelationId = 0;
-    m_ControlHostId = 0;
-    m_ExtRelationId.clear();
-    m_ExtRelationName.clear();
-    m_Flags = 0;
-    m_OpStatus = 0;
-    m_ErrorCode = 0;
-    m_ErrorString.clear();
-    m_ExtendedFields.init(0);
-}
-
-void SMRelationOpInfo::copyFrom(const SMRelationOpInfo& other) {
-    m_SMRelationId = other.m_SMRelationId;
-    m_ControlHostId = other.m_ControlHostId;
-    m_ExtRelationId = other.m_ExtRelationId;
-    m_ExtRelationName = other.m_ExtRelationName;
-    m_Flags = other.m_Flags;
-    m_OpStatus = other.m_OpStatus;
-    m_ErrorCode = other.m_ErrorCode;
-    m_ErrorString = other.m_ErrorString;
-    m_ExtendedFields.copy(other.m_ExtendedFields);
-}
-
-void SMRelationOpInfo::moveFrom(SMRelationOpInfo& other) noexcept {
-    m_SMRelationId = other.m_SMRelationId;
-    m_ControlHostId = other.m_ControlHostId;
-    m_ExtRelationId = std::move(other.m_ExtRelationId);
-    m_ExtRelationName = std::move(other.m_ExtRelationName);
-    m_Flags = other.m_Flags;
-    m_OpStatus = other.m_OpStatus;
-    m_ErrorCode = other.m_ErrorCode;
-    m_ErrorString = std::move(other.m_ErrorString);
-    moveStore(m_ExtendedFields, other.m_ExtendedFields);
-}
+void SMRelationOpInfo::init() { *this = SMRelationOpInfo(); }
 
 void SMRelationOpInfo::applyWire(const MM_SMRelationOpInfo& w) {
     m_SMRelationId = w.SMRelationId;
@@ -413,18 +266,22 @@ int SMRelationOpInfo::fillXDRStruct(MM_SMRelationOpInfo& w) const {
 
 // The flag word prints before the external id and name.
 void SMRelationOpInfo::dump(std::string& text) const {
-    using snapmodel::text::appendf;
-    text = "Dump of SMRelationOpInfo\n";
-    appendf(text, "SMRelationId-[%d] ControlHostId-[%d] Flags-[%llu] ", m_SMRelationId, m_ControlHostId,
-            static_cast<unsigned long long>(m_Flags));
-    textItem(text, "ExtRelationId-[", m_ExtRelationId);
-    textItem(text, "ExtRelationName-[", m_ExtRelationName);
-    appendf(text, "ArchGroupId-[%d] ArchGroupCopyId-[%d] SMRelationNodeId-[%d] ", getArchGroupId(),
-            getArchGroupCopyId(), getSMRelationNodeId());
-    textItem(text, "ExtRelationNodeId-[", getExtRelationNodeId());
-    appendf(text, "IsDeletePolicy-[%d] OpStatus-[%d] ErrorCode-[%d] ", getIsDeletePolicy() ? 1 : 0, m_OpStatus,
-            m_ErrorCode);
-    textItem(text, "ErrorString-[", m_ErrorString, "\n");
+    snapmodel::dump::Writer out;
+    out.text("Dump of SMRelationOpInfo\n")
+        .field("SMRelationId", m_SMRelationId)
+        .field("ControlHostId", m_ControlHostId)
+        .field("Flags", m_Flags)
+        .field("ExtRelationId", m_ExtRelationId)
+        .field("ExtRelationName", m_ExtRelationName)
+        .field("ArchGroupId", getArchGroupId())
+        .field("ArchGroupCopyId", getArchGroupCopyId())
+        .field("SMRelationNodeId", getSMRelationNodeId())
+        .field("ExtRelationNodeId", getExtRelationNodeId())
+        .field("IsDeletePolicy", getIsDeletePolicy())
+        .field("OpStatus", m_OpStatus)
+        .field("ErrorCode", m_ErrorCode)
+        .field("ErrorString", m_ErrorString, "\n");
+    text = out.str();
 }
 
 int SMRelationOpInfo::getArchGroupId() const {

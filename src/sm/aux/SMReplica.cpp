@@ -1,5 +1,8 @@
 #include "snapmodel/sm/aux/SMReplica.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <utility>
 
 #include "core/DumpWriter.h"
@@ -26,51 +29,17 @@ constexpr const char* kReqJobIdKey = "OFFLINE_REPL_UPDATE_REPL_GROUP_JOB_ID";
 
 SMReplicaEntityInfo::SMReplicaEntityInfo() { init(); }
 
-SMReplicaEntityInfo::SMReplicaEntityInfo(const SMReplicaEntityInfo& other)
-    : m_ReplicaEntityId(other.m_ReplicaEntityId),
-      m_ArrayNum(other.m_ArrayNum),
-      m_EntityType(other.m_EntityType),
-      m_EntityId(other.m_EntityId),
-      m_EntityName(other.m_EntityName),
-      m_Flags(other.m_Flags),
-      m_ExtendedFields(other.m_ExtendedFields) {}
+SMReplicaEntityInfo::SMReplicaEntityInfo(const SMReplicaEntityInfo& other) = default;
 
-SMReplicaEntityInfo::SMReplicaEntityInfo(SMReplicaEntityInfo&& other) noexcept
-    : m_ReplicaEntityId(other.m_ReplicaEntityId),
-      m_ArrayNum(other.m_ArrayNum),
-      m_EntityType(other.m_EntityType),
-      m_EntityId(std::move(other.m_EntityId)),
-      m_EntityName(std::move(other.m_EntityName)),
-      m_Flags(other.m_Flags),
-      m_ExtendedFields(std::move(other.m_ExtendedFields)) {}
+SMReplicaEntityInfo::SMReplicaEntityInfo(SMReplicaEntityInfo&& other) noexcept = default;
 
 SMReplicaEntityInfo::SMReplicaEntityInfo(const MM_SMReplicaEntityInfo& wire) { *this = wire; }
 
 SMReplicaEntityInfo::~SMReplicaEntityInfo() = default;
 
-SMReplicaEntityInfo& SMReplicaEntityInfo::operator=(const SMReplicaEntityInfo& other) {
-    if (this == &other) return *this;
-    m_ReplicaEntityId = other.m_ReplicaEntityId;
-    m_ArrayNum = other.m_ArrayNum;
-    m_EntityType = other.m_EntityType;
-    m_EntityId = other.m_EntityId;
-    m_EntityName = other.m_EntityName;
-    m_Flags = other.m_Flags;
-    m_ExtendedFields.copy(other.m_ExtendedFields);
-    return *this;
-}
+SMReplicaEntityInfo& SMReplicaEntityInfo::operator=(const SMReplicaEntityInfo& other) = default;
 
-SMReplicaEntityInfo& SMReplicaEntityInfo::operator=(SMReplicaEntityInfo&& other) noexcept {
-    if (this == &other) return *this;
-    m_ReplicaEntityId = other.m_ReplicaEntityId;
-    m_ArrayNum = other.m_ArrayNum;
-    m_EntityType = other.m_EntityType;
-    m_EntityId = std::move(other.m_EntityId);
-    m_EntityName = std::move(other.m_EntityName);
-    m_Flags = other.m_Flags;
-    m_ExtendedFields = std::move(other.m_ExtendedFields);
-    return *this;
-}
+SMReplicaEntityInfo& SMReplicaEntityInfo::operator=(SMReplicaEntityInfo&& other) noexcept = default;
 
 SMReplicaEntityInfo& SMReplicaEntityInfo::operator=(const MM_SMReplicaEntityInfo& w) {
     init();
@@ -136,63 +105,17 @@ void SMReplicaEntityInfo::setFlags(uint64_t value) { m_Flags = value; }
 
 SMReplicaGroupInfo::SMReplicaGroupInfo() { init(); }
 
-SMReplicaGroupInfo::SMReplicaGroupInfo(const SMReplicaGroupInfo& other)
-    : m_ReplicaGroupId(other.m_ReplicaGroupId),
-      m_SrcEntityId(other.m_SrcEntityId),
-      m_TgtEntityId(other.m_TgtEntityId),
-      m_GroupId(other.m_GroupId),
-      m_GroupName(other.m_GroupName),
-      m_GroupType(other.m_GroupType),
-      m_Flags(other.m_Flags),
-      m_ErrorCode(other.m_ErrorCode),
-      m_ErrorString(other.m_ErrorString),
-      m_ExtendedFields(other.m_ExtendedFields) {}
+SMReplicaGroupInfo::SMReplicaGroupInfo(const SMReplicaGroupInfo& other) = default;
 
-SMReplicaGroupInfo::SMReplicaGroupInfo(SMReplicaGroupInfo&& other) noexcept
-    : m_ReplicaGroupId(other.m_ReplicaGroupId),
-      m_SrcEntityId(other.m_SrcEntityId),
-      m_TgtEntityId(other.m_TgtEntityId),
-      m_GroupId(std::move(other.m_GroupId)),
-      m_GroupName(std::move(other.m_GroupName)),
-      m_GroupType(other.m_GroupType),
-      m_Flags(other.m_Flags),
-      m_ErrorCode(other.m_ErrorCode),
-      m_ErrorString(std::move(other.m_ErrorString)),
-      m_ExtendedFields(std::move(other.m_ExtendedFields)) {}
+SMReplicaGroupInfo::SMReplicaGroupInfo(SMReplicaGroupInfo&& other) noexcept = default;
 
 SMReplicaGroupInfo::SMReplicaGroupInfo(const MM_SMReplicaGroupInfo& wire) { *this = wire; }
 
 SMReplicaGroupInfo::~SMReplicaGroupInfo() = default;
 
-SMReplicaGroupInfo& SMReplicaGroupInfo::operator=(const SMReplicaGroupInfo& other) {
-    if (this == &other) return *this;
-    m_ReplicaGroupId = other.m_ReplicaGroupId;
-    m_SrcEntityId = other.m_SrcEntityId;
-    m_TgtEntityId = other.m_TgtEntityId;
-    m_GroupId = other.m_GroupId;
-    m_GroupName = other.m_GroupName;
-    m_GroupType = other.m_GroupType;
-    m_Flags = other.m_Flags;
-    m_ErrorCode = other.m_ErrorCode;
-    m_ErrorString = other.m_ErrorString;
-    m_ExtendedFields.copy(other.m_ExtendedFields);
-    return *this;
-}
+SMReplicaGroupInfo& SMReplicaGroupInfo::operator=(const SMReplicaGroupInfo& other) = default;
 
-SMReplicaGroupInfo& SMReplicaGroupInfo::operator=(SMReplicaGroupInfo&& other) noexcept {
-    if (this == &other) return *this;
-    m_ReplicaGroupId = other.m_ReplicaGroupId;
-    m_SrcEntityId = other.m_SrcEntityId;
-    m_TgtEntityId = other.m_TgtEntityId;
-    m_GroupId = std::move(other.m_GroupId);
-    m_GroupName = std::move(other.m_GroupName);
-    m_GroupType = other.m_GroupType;
-    m_Flags = other.m_Flags;
-    m_ErrorCode = other.m_ErrorCode;
-    m_ErrorString = std::move(other.m_ErrorString);
-    m_ExtendedFields = std::move(other.m_ExtendedFields);
-    return *this;
-}
+SMReplicaGroupInfo& SMReplicaGroupInfo::operator=(SMReplicaGroupInfo&& other) noexcept = default;
 
 SMReplicaGroupInfo& SMReplicaGroupInfo::operator=(const MM_SMReplicaGroupInfo& w) {
     init();
@@ -330,19 +253,35 @@ void SMArrayReplicaInfo::init() {
 }
 
 namespace {
-// Appends a copy of element; with tempId the copy gets the list's next
-// temporary id (nothing is appended and 0 returned when none is left).
+// Appends a copy of element; with tempId the copy gets -(m + 1), m being the
+// absolute value of the list's most negative id (0 when none is below 0).
+// That is computed wide: when the list holds INT_MIN no 32-bit id is left,
+// so nothing is appended and 0 is returned.
+//
+// The cache sees ids clamped to INT_MIN + 1, so it always answers with
+// "smallest - 1" and never searches for a gap.  Only its answer INT_MIN is
+// ambiguous (the list's most negative id is INT_MIN + 1 or INT_MIN), and only
+// then does a pass over the list find the most negative id.
 template <class List, class Elem, class GetId, class SetId>
 int addWithId(List& list, snapmodel::TemporaryIdCache& ids, const Elem& element, bool tempId, GetId getId,
               SetId setId) {
+    const auto clampedId = [&getId](const Elem& e) {
+        const int id = getId(e);
+        return id == INT_MIN ? INT_MIN + 1 : id;
+    };
     int id = getId(element);
     if (tempId) {
-        id = ids.next(list, getId);
-        if (id == 0) return 0;
+        id = ids.next(list, clampedId);
+        if (id == INT_MIN) {
+            int64_t lowest = 0;
+            for (const Elem& e : list) lowest = std::min<int64_t>(lowest, getId(e));
+            const int64_t m = -lowest;
+            if (-(m + 1) < INT_MIN) return 0;
+        }
     }
     list.push_back(element);
     if (tempId) setId(list.back(), id);
-    ids.added(id);
+    ids.added(id == INT_MIN ? INT_MIN + 1 : id);
     return id;
 }
 }  // namespace

@@ -415,13 +415,19 @@ int SMVolSnapInfo::fillXDRStruct(MM_SMVolSnapInfo& out) {
         auto request = [&carried](int type, std::string text) {
             carried.push_back({{type, meta::kRefRequest, 0}, std::move(text)});
         };
-        int number = 0;
-        ext.getExtendedFieldInt32(meta::kKeyCopyType, number);
-        if (number >= 1) request(meta::kTypeCopyType, std::to_string(number));
-        ext.getExtendedFieldInt32(meta::kKeySourceCopyPrimary, number);
-        if (number >= 0) request(meta::kTypeSourceCopyPrimary, std::to_string(number));
-        ext.getExtendedFieldInt32(meta::kKeySourceCopyType, number);
-        if (number >= 0) request(meta::kTypeSourceCopyType, std::to_string(number));
+        // Each value starts at 0, so an absent field reads as 0 whatever
+        // the look-up leaves behind.
+        auto number = [&ext](const char* key) {
+            int value = 0;
+            ext.getExtendedFieldInt32(key, value);
+            return value;
+        };
+        const int copyType = number(meta::kKeyCopyType);
+        if (copyType >= 1) request(meta::kTypeCopyType, std::to_string(copyType));
+        const int sourceCopyPrimary = number(meta::kKeySourceCopyPrimary);
+        if (sourceCopyPrimary >= 0) request(meta::kTypeSourceCopyPrimary, std::to_string(sourceCopyPrimary));
+        const int sourceCopyType = number(meta::kKeySourceCopyType);
+        if (sourceCopyType >= 0) request(meta::kTypeSourceCopyType, std::to_string(sourceCopyType));
         const std::pair<const char*, int> texts[] = {
             {meta::kKeyReplGroupInfo, meta::kTypeReplGroupInfo},
             {meta::kKeyReplPairInfo, meta::kTypeReplPairInfo},

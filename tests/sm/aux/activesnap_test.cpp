@@ -4,16 +4,16 @@
 #include <cstdint>
 #include <string>
 
-#include "ReplicasTestSupport.h"
+#include "AuxTestSupport.h"
 #include "common/LogCapture.h"
 #include "snapmodel/core/WireMemory.h"
 #include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "snapmodel/sm/aux/SMActiveSnap.h"
 
-using replicas_test::expectEveryAllocationFailureReported;
-using replicas_test::str;
-using replicas_test::zeroedWire;
+using aux_test::expectEveryAllocationFailureReported;
+using aux_test::str;
+using aux_test::zeroedWire;
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "ReplicasTestSupport.h"
+#include "AuxTestSupport.h"
 #include "snapmodel/core/WireMemory.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "snapmodel/sm/aux/SMAppAware.h"
 
-using replicas_test::expectEveryAllocationFailureReported;
-using replicas_test::str;
-using replicas_test::zeroedWire;
+using aux_test::expectEveryAllocationFailureReported;
+using aux_test::str;
+using aux_test::zeroedWire;
 
 // ---- application-aware snapshot --------------------------------------------
 

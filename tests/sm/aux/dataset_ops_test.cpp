@@ -9,17 +9,17 @@
 #include <limits>
 #include <string>
 
-#include "DatasetTestSupport.h"
+#include "AuxTestSupport.h"
 #include "snapmodel/core/KPExtendedFieldsDS.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "snapmodel/sm/aux/SMDatasetOps.h"
 #include "snapmodel/wire/MM_SMDataset.h"
 #include "snapmodel/xdr/SnapMsgXformer.h"
 
-using dataset_test::expectEveryAllocationFailureReported;
-using dataset_test::peerText;
-using dataset_test::str;
-using dataset_test::zeroedWire;
+using aux_test::expectEveryAllocationFailureReported;
+using aux_test::peerText;
+using aux_test::str;
+using aux_test::zeroedWire;
 
 namespace {
 
@@ -280,6 +280,23 @@ TEST(DatasetOps, FreshDumpsAreExact) {
               "ExtRelationName-[] ArchGroupId-[0] ArchGroupCopyId-[0] SMRelationNodeId-[0] ExtRelationNodeId-[] "
               "IsDeletePolicy-[0] OpStatus-[0] ErrorCode-[0] ErrorString-[]\n",
               dumpOf(SMRelationOpInfo()));
+}
+
+// init on a filled record gives the fresh record back, store included.
+template <class Record>
+void expectInitGivesFreshRecord(Record filled) {
+    storeSample(filled.getExtendedFields());
+    filled.init();
+    EXPECT_EQ(dumpOf(Record()), dumpOf(filled));
+    EXPECT_EQ(dumpOf(Record().getExtendedFields()), dumpOf(filled.getExtendedFields()));
+}
+
+TEST(DatasetOps, InitGivesTheFreshRecord) {
+    for (const OpValues& v : kOpTable) {
+        expectInitGivesFreshRecord(dataSetOp(v));
+        expectInitGivesFreshRecord(memberOp(v));
+        expectInitGivesFreshRecord(relationOp(v));
+    }
 }
 
 TEST(DatasetOps, DumpsPrintValuesAndFlagsUnsigned) {

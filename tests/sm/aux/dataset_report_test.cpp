@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "DatasetTestSupport.h"
+#include "AuxTestSupport.h"
 #include "snapmodel/core/WireMemory.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "snapmodel/sm/aux/SMDFMReport.h"
 #include "snapmodel/wire/MM_SMDataset.h"
 
-using dataset_test::expectEveryAllocationFailureReported;
-using dataset_test::peerText;
-using dataset_test::str;
-using dataset_test::zeroedWire;
+using aux_test::expectEveryAllocationFailureReported;
+using aux_test::peerText;
+using aux_test::str;
+using aux_test::zeroedWire;
 
 namespace {
 

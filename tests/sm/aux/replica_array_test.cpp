@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "ReplicasTestSupport.h"
+#include "AuxTestSupport.h"
 #include "snapmodel/core/KPExtendedFieldsDS.h"
 #include "snapmodel/core/WireMemory.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "snapmodel/sm/aux/SMReplica.h"
 #include "snapmodel/xdr/SnapMsgXformer.h"
 
-using replicas_test::expectEveryAllocationFailureReported;
-using replicas_test::str;
-using replicas_test::zeroedWire;
+using aux_test::expectEveryAllocationFailureReported;
+using aux_test::str;
+using aux_test::zeroedWire;
 
 namespace {
 
@@ -169,8 +169,9 @@ TEST(ArrayReplica, TemporaryIds) {
     };
     const Case cases[] = {
         {{}, -1}, {{4, -2}, -3}, {{4, 9}, -1}, {{0, -7, 3}, -8}, {{INT_MIN + 1}, INT_MIN},
-        // The most negative id is taken: the highest negative id not in use.
-        {{INT_MIN}, -1}, {{INT_MIN, -1, -2}, -3},
+        {{INT_MIN + 1, INT_MIN + 5}, INT_MIN},
+        // No 32-bit id below INT_MIN: nothing is appended and 0 is returned.
+        {{INT_MIN}, 0}, {{INT_MIN, -1, -2}, 0}, {{-3, INT_MIN, 7}, 0},
     };
     for (const Case& c : cases) {
         SMArrayReplicaInfo r;
@@ -183,7 +184,7 @@ TEST(ArrayReplica, TemporaryIds) {
         EXPECT_EQ(-10, mine.getReplicaGroupId());  // the caller's object is not changed
         EXPECT_EQ(c.expected, r.addReplEntity(entity(-10), true));
         std::vector<int> expectedIds = c.present;
-        expectedIds.push_back(c.expected);
+        if (c.expected != 0) expectedIds.push_back(c.expected);
         EXPECT_EQ(expectedIds, groupIds(r));
         EXPECT_EQ(expectedIds, entityIds(r));
     }
@@ -198,6 +199,17 @@ TEST(ArrayReplica, TemporaryIds) {
     r.ReplicaGroupListBegin()->setReplicaGroupId(-100);
     EXPECT_EQ(-101, r.addReplGroup(group(0), true));
     EXPECT_EQ((std::vector<int>{-100, -2, -40, -41, -101}), groupIds(r));
+
+    // Counting down to the end: INT_MIN is handed out once, then nothing.
+    SMArrayReplicaInfo low;
+    EXPECT_EQ(INT_MIN + 2, low.addReplEntity(entity(INT_MIN + 2), false));
+    EXPECT_EQ(INT_MIN + 1, low.addReplEntity(entity(0), true));
+    EXPECT_EQ(INT_MIN, low.addReplEntity(entity(0), true));
+    EXPECT_EQ(0, low.addReplEntity(entity(0), true));
+    EXPECT_EQ((std::vector<int>{INT_MIN + 2, INT_MIN + 1, INT_MIN}), entityIds(low));
+    // Once INT_MIN is changed away through the iterators, ids are left again.
+    low.ReplicaEntityListBegin()[2].setReplicaEntityId(-5);
+    EXPECT_EQ(INT_MIN, low.addReplEntity(entity(0), true));
 }
 
 TEST(ArrayReplica, JobIdOfAnotherKindReadsZero) {

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "ReplicasTestSupport.h"
+#include "AuxTestSupport.h"
 #include "snapmodel/core/KPExtendedFieldsDS.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "snapmodel/sm/aux/SMReplica.h"
 #include "snapmodel/xdr/SnapMsgXformer.h"
 
-using replicas_test::expectEveryAllocationFailureReported;
-using replicas_test::str;
-using replicas_test::zeroedWire;
+using aux_test::expectEveryAllocationFailureReported;
+using aux_test::str;
+using aux_test::zeroedWire;
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <cstring>
 #include <string>
 
-#include "ReplicasTestSupport.h"
+#include "AuxTestSupport.h"
 #include "snapmodel/core/WireMemory.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "snapmodel/sm/aux/SMSnapRecords.h"
 
-using replicas_test::expectEveryAllocationFailureReported;
-using replicas_test::str;
-using replicas_test::zeroedWire;
+using aux_test::expectEveryAllocationFailureReported;
+using aux_test::str;
+using aux_test::zeroedWire;
 
 // ---- snapshot information record --------------------------------------------
 

@@ -2,7 +2,7 @@
 #define SNAPMODEL_TESTS_SM_CONTAINER_CORE_FIXTURE_H
 
 // Builders and readers for the tests of the SM request container's record,
-// wire form, header and metadata-id copy.
+// wire form, header, lists, look-ups, validation and copies.
 
 #include <ostream>
 #include <string>
@@ -10,19 +10,12 @@
 
 #include "snapmodel/sm/container/SMVolSnapInfo.h"
 
-namespace coretest {
+namespace smtest {
 
-// A container whose record the tests may read and prepare directly.
-class Request : public SMVolSnapInfo {
-public:
-    Request() = default;
-    explicit Request(const MM_SMVolSnapInfo& w) : SMVolSnapInfo(w) {}
-    explicit Request(const MM_SMVolSnapInfo2& w) : SMVolSnapInfo(w) {}
-    using SMVolSnapInfo::operator=;
-    SMVolSnapInfoDS& ds() { return *m_pSMVolSnapInfoDS; }
-};
-
-inline SMVolumeInfo vol(int id) {
+// ---------------------------------------------------------------------------
+// Entity builders
+// ---------------------------------------------------------------------------
+inline SMVolumeInfo volume(int id) {
     SMVolumeInfo v;
     v.setSMVolumeId(id);
     return v;
@@ -34,18 +27,24 @@ inline SMSnapInfo snap(int id) {
     return s;
 }
 
-inline SMMetaDataInfo md(int id, int type, int refType, int refId, const std::string& text = "", int mode = 0) {
+inline SMMetaDataInfo metaData(int id, int refType, int refId, int type = 7, const std::string& text = "") {
     SMMetaDataInfo m;
     m.setMetaDataId(id);
-    m.setMetaDataType(type);
     m.setRefType(refType);
     m.setRefId(refId);
+    m.setMetaDataType(type);
     m.setMetaData(text);
+    return m;
+}
+
+// The same entry with the type first, as the carried-value tables read.
+inline SMMetaDataInfo md(int id, int type, int refType, int refId, const std::string& text = "", int mode = 0) {
+    SMMetaDataInfo m = metaData(id, refType, refId, type, text);
     m.setDbOpMode(static_cast<MMSMDbOpMode>(mode));
     return m;
 }
 
-inline SMVolSnapMapInfo mapEntry(int id, int volumeId, int snapId, int metaDataId = 0) {
+inline SMVolSnapMapInfo map(int id, int volumeId, int snapId, int metaDataId = 0) {
     SMVolSnapMapInfo m;
     m.setSMVolSnapMapId(id);
     m.setSMVolumeId(volumeId);
@@ -64,6 +63,31 @@ inline SMSnapShotEngineInfo engine(int id) {
     SMSnapShotEngineInfo e;
     e.setSnapShotEngineId(id);
     return e;
+}
+
+// ---------------------------------------------------------------------------
+// Readers
+// ---------------------------------------------------------------------------
+template <class It, class IdOf>
+std::vector<int> ids(It begin, It end, IdOf idOf) {
+    std::vector<int> out;
+    for (; begin != end; ++begin) out.push_back(idOf(*begin));
+    return out;
+}
+
+inline std::vector<int> volumeIds(const SMVolSnapInfo& c) {
+    return ids(c.volumeListBegin(), c.volumeListEnd(), [](const SMVolumeInfo& v) { return v.getSMVolumeId(); });
+}
+inline std::vector<int> snapIds(const SMVolSnapInfo& c) {
+    return ids(c.snapListBegin(), c.snapListEnd(), [](const SMSnapInfo& s) { return s.getSMSnapId(); });
+}
+inline std::vector<int> metaDataIds(const SMVolSnapInfo& c) {
+    return ids(c.metaDataListBegin(), c.metaDataListEnd(),
+               [](const SMMetaDataInfo& m) { return m.getMetaDataId(); });
+}
+inline std::vector<int> mapIds(const SMVolSnapInfo& c) {
+    return ids(c.volSnapMapListBegin(), c.volSnapMapListEnd(),
+               [](const SMVolSnapMapInfo& m) { return m.getSMVolSnapMapId(); });
 }
 
 // The metadata list as (id, type, RefType, RefId, text, DbOpMode) rows.
@@ -85,46 +109,39 @@ inline std::ostream& operator<<(std::ostream& os, const MdRow& r) {
               << r.mode << "}";
 }
 
-inline std::vector<MdRow> rows(SMVolSnapInfo& c) {
-    std::vector<SMMetaDataInfo> list;
-    c.getMetaDataList(list);
+inline std::vector<MdRow> rows(const SMVolSnapInfo& c) {
     std::vector<MdRow> out;
-    for (const SMMetaDataInfo& m : list)
-        out.push_back({m.getMetaDataId(), m.getMetaDataType(), m.getRefType(), m.getRefId(), m.getMetaData(),
-                       m.getDbOpMode()});
+    for (auto it = c.metaDataListBegin(); it != c.metaDataListEnd(); ++it)
+        out.push_back({it->getMetaDataId(), it->getMetaDataType(), it->getRefType(), it->getRefId(),
+                       it->getMetaData(), it->getDbOpMode()});
     return out;
 }
 
-inline std::vector<int> volumeIds(SMVolSnapInfo& c) {
-    std::vector<SMVolumeInfo> list;
-    c.getVolumeList(list);
-    std::vector<int> out;
-    for (const SMVolumeInfo& v : list) out.push_back(v.getSMVolumeId());
-    return out;
+// ---------------------------------------------------------------------------
+// The record, for what has no accessor (counters, extended fields, flags)
+// ---------------------------------------------------------------------------
+// A container whose record the tests may read and prepare directly.
+class Request : public SMVolSnapInfo {
+public:
+    Request() = default;
+    explicit Request(const MM_SMVolSnapInfo& w) : SMVolSnapInfo(w) {}
+    explicit Request(const MM_SMVolSnapInfo2& w) : SMVolSnapInfo(w) {}
+    using SMVolSnapInfo::operator=;
+    SMVolSnapInfoDS& ds() { return *m_pSMVolSnapInfoDS; }
+};
+
+// The record of any container, reached through the protected member without
+// a cast.
+class Peek : public SMVolSnapInfo {
+public:
+    static SMVolSnapInfoDS& ds(SMVolSnapInfo& c) { return *(c.*(&Peek::m_pSMVolSnapInfoDS)); }
+};
+
+inline std::vector<int> counters(SMVolSnapInfo& c) {
+    const SMVolSnapInfoDS& d = Peek::ds(c);
+    return {d.volCounter, d.snapCounter, d.metaDataCounter, d.volSnapMapCounter};
 }
 
-inline std::vector<int> snapIds(SMVolSnapInfo& c) {
-    std::vector<SMSnapInfo> list;
-    c.getSnapList(list);
-    std::vector<int> out;
-    for (const SMSnapInfo& s : list) out.push_back(s.getSMSnapId());
-    return out;
-}
-
-inline std::vector<int> metaIds(SMVolSnapInfo& c) {
-    std::vector<int> out;
-    for (const MdRow& r : rows(c)) out.push_back(r.id);
-    return out;
-}
-
-inline std::vector<int> mapIds(SMVolSnapInfo& c) {
-    std::vector<SMVolSnapMapInfo> list;
-    c.getVolSnapMapList(list);
-    std::vector<int> out;
-    for (const SMVolSnapMapInfo& m : list) out.push_back(m.getSMVolSnapMapId());
-    return out;
-}
-
-}  // namespace coretest
+}  // namespace smtest
 
 #endif

@@ -11,7 +11,7 @@
 
 #include "core_fixture.h"
 
-using namespace coretest;
+using namespace smtest;
 
 TEST(CoreHeader, NewContainerDerivedValues) {
     SMVolSnapInfo r;
@@ -39,7 +39,7 @@ TEST(CoreHeader, SourceClientAndMountHostFallBackToFirstVolume) {
     for (const Case& c : cases) {
         SMVolSnapInfo r;
         if (c.withVolume) {
-            SMVolumeInfo v = vol(1);
+            SMVolumeInfo v = volume(1);
             v.setSourceClientId(9);
             v.setMountHostId(9);
             r.addVolume(v, false);
@@ -60,7 +60,7 @@ TEST(CoreHeader, EngineAndAppTypeComeFromTheFirstEntityWhenThereIsOne) {
     EXPECT_EQ(12, r.getSnapShotEngineId());
 
     r.setAppTypeId(12);
-    SMVolumeInfo v = vol(1);
+    SMVolumeInfo v = volume(1);
     v.setAppTypeId(40);
     r.addVolume(v, false);
     EXPECT_EQ(40, r.getAppTypeId());
@@ -70,15 +70,15 @@ TEST(CoreHeader, EngineAndAppTypeComeFromTheFirstEntityWhenThereIsOne) {
 
 TEST(CoreHeader, ErrorCodeFallsBackToPositiveEntityErrors) {
     Request r;
-    SMVolumeInfo a = vol(1);
+    SMVolumeInfo a = volume(1);
     a.setErrorCode(5);
     r.addVolume(a, false);
     r.setErrorCode(-3);
     EXPECT_EQ(-3, r.getErrorCode());
 
     Request q;
-    SMVolumeInfo z = vol(1);
-    SMVolumeInfo n = vol(2);
+    SMVolumeInfo z = volume(1);
+    SMVolumeInfo n = volume(2);
     n.setErrorCode(-2);
     SMSnapInfo s = snap(1);
     s.setErrorCode(4);
@@ -132,7 +132,7 @@ TEST(CoreHeader, ValuesWrittenIntoEveryVolume) {
 
     Request r;
     for (int id : {3, 4}) {
-        SMVolumeInfo v = vol(id);
+        SMVolumeInfo v = volume(id);
         v.setMountHostId(8);
         v.setMountPath("/mnt");
         r.addVolume(v, false);
@@ -156,7 +156,7 @@ TEST(CoreHeader, ValuesWrittenIntoEveryVolume) {
 
 TEST(CoreHeader, FlagBitsOverEveryEntity) {
     Request r;
-    r.addVolume(vol(1), false);
+    r.addVolume(volume(1), false);
     r.addSnap(snap(1), false);
     r.setVolumeFlagsBitForAllVolumes(0x5);
     r.resetVolumeFlagsBitForAllVolumes(0x1);
@@ -172,8 +172,8 @@ TEST(CoreHeader, FlagBitsOverEveryEntity) {
 
 TEST(CoreHeader, CountersRaisedOnlyForTestToolRequests) {
     Request r;
-    r.addVolume(vol(-3), false);
-    r.addVolume(vol(2), false);
+    r.addVolume(volume(-3), false);
+    r.addVolume(volume(2), false);
     r.ds().volCounter = 1;
     EXPECT_EQ(1, r.resetVolCounter(10));  // OpSource 1
     r.setOpSource(4);
@@ -187,17 +187,17 @@ TEST(CoreHeader, CountersRaisedOnlyForTestToolRequests) {
     EXPECT_EQ(INT_MAX, r.resetSnapCounter(0));
     r.addMetaData(md(-7, 1, 4, 0), false);
     EXPECT_EQ(7, r.resetMetaDataCounter(-20));
-    r.addVolSnapMap(mapEntry(9, 1, 1), false);
+    r.addVolSnapMap(map(9, 1, 1), false);
     EXPECT_EQ(9, r.resetVolSnapMapCounter(0));
 }
 
 TEST(CoreHeader, WholeListsAreDeepCopies) {
     Request r;
-    std::vector<SMVolumeInfo> in = {vol(4), vol(4)};
+    std::vector<SMVolumeInfo> in = {volume(4), volume(4)};
     r.setVolumeList(in);
     in[0].setSMVolumeId(99);
     EXPECT_EQ((std::vector<int>{4, 4}), volumeIds(r));
-    std::vector<SMVolumeInfo> out = {vol(1), vol(2), vol(3)};
+    std::vector<SMVolumeInfo> out = {volume(1), volume(2), volume(3)};
     r.getVolumeList(out);
     ASSERT_EQ(2u, out.size());
     out[0].setSMVolumeId(7);
@@ -223,12 +223,12 @@ TEST(CoreHeader, EsxCredentialsLiveInOneEntryPerVolume) {
 
 TEST(CoreHeader, PerVolumeLookUps) {
     Request r;
-    SMVolumeInfo failed = vol(1);
+    SMVolumeInfo failed = volume(1);
     failed.setErrorCode(3);
     r.addVolume(failed, false);
-    r.addVolume(vol(2), false);
-    r.addVolume(vol(3), false);
-    r.addVolume(vol(4), false);
+    r.addVolume(volume(2), false);
+    r.addVolume(volume(3), false);
+    r.addVolume(volume(4), false);
     SMSnapInfo good = snap(10);
     good.setSnapShotEngineId(7);
     good.setControlHostId(20);
@@ -236,10 +236,10 @@ TEST(CoreHeader, PerVolumeLookUps) {
     bad.setErrorCode(9);
     r.addSnap(good, false);
     r.addSnap(bad, false);
-    r.addVolSnapMap(mapEntry(1, 2, 10), false);
-    r.addVolSnapMap(mapEntry(2, 2, 11), false);
-    r.addVolSnapMap(mapEntry(3, 3, 11), false);
-    r.addVolSnapMap(mapEntry(4, 4, 55), false);  // a snapshot the request does not hold
+    r.addVolSnapMap(map(1, 2, 10), false);
+    r.addVolSnapMap(map(2, 2, 11), false);
+    r.addVolSnapMap(map(3, 3, 11), false);
+    r.addVolSnapMap(map(4, 4, 55), false);  // a snapshot the request does not hold
     SMSnapShotEngineInfo e = engine(7);
     e.setSnapEngineName("eng");
     r.addSnapShotEngine(e);
@@ -261,7 +261,7 @@ TEST(CoreHeader, PerVolumeLookUps) {
     EXPECT_EQ(0, r.getSnapOpStatusForVolume(3));
     EXPECT_EQ(1, r.getSnapOpStatusForVolume(4));   // a missing snapshot counts as success
     EXPECT_EQ(-1, r.getSnapOpStatusForVolume(99));
-    r.addVolume(vol(5), false);
+    r.addVolume(volume(5), false);
     EXPECT_EQ(-1, r.getSnapOpStatusForVolume(5));  // no map entry
 }
 

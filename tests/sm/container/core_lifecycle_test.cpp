@@ -10,17 +10,17 @@
 
 #include "core_fixture.h"
 
-using namespace coretest;
+using namespace smtest;
 
 namespace {
 
 // A request with something in every list and a non-default value in every
 // header word, string, map and counter.
 void fill(Request& r) {
-    r.addVolume(vol(11), false);
+    r.addVolume(volume(11), false);
     r.addSnap(snap(21), false);
     r.addMetaData(md(31, 7, 1, 11, "m"), false);
-    r.addVolSnapMap(mapEntry(41, 11, 21), false);
+    r.addVolSnapMap(map(41, 11, 21), false);
     r.addControlHost(host(51));
     r.addSnapShotEngine(engine(61));
     SMVolSnapInfoDS& d = r.ds();
@@ -141,7 +141,7 @@ TEST(CoreLifecycle, CopyAndAssignmentCarryEverything) {
     // the kept maps included.
     Request b;
     b.ds().VolumeMountMap[99] = 99;
-    b.addVolume(vol(5), false);
+    b.addVolume(volume(5), false);
     static_cast<SMVolSnapInfo&>(b) = a;
     EXPECT_EQ(expected, describe(b));
 }
@@ -186,7 +186,7 @@ TEST(CoreLifecycle, InitAndResetZeroKeepTheMaps) {
         EXPECT_EQ(8, r.getSourceSMSnapId(7));
         EXPECT_EQ("b", d.StringMap["a"]);
         // Adds after a re-initialisation start again at -1.
-        EXPECT_EQ(-1, r.addVolume(vol(0), true));
+        EXPECT_EQ(-1, r.addVolume(volume(0), true));
     }
 }
 

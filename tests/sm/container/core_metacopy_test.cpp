@@ -10,12 +10,12 @@
 
 #include "core_fixture.h"
 
-using namespace coretest;
+using namespace smtest;
 
 namespace {
 
 SMVolumeInfo mountedVol(int id, int mountId, int wantedMetaData = 0) {
-    SMVolumeInfo v = vol(id);
+    SMVolumeInfo v = volume(id);
     v.setReserveField3(mountId);
     v.setReserveField1(wantedMetaData);
     return v;
@@ -28,7 +28,7 @@ SMSnapInfo mountedSnap(int id, int mountId) {
 }
 
 SMVolSnapMapInfo mountedMap(int id, int volumeId, int snapId, int metaDataId, int mountId) {
-    SMVolSnapMapInfo m = mapEntry(id, volumeId, snapId, metaDataId);
+    SMVolSnapMapInfo m = map(id, volumeId, snapId, metaDataId);
     m.setReserveField3(mountId);
     return m;
 }
@@ -87,7 +87,7 @@ TEST_F(CoreMetaCopy, CopiesOneMountVolume) {
     EXPECT_EQ((std::vector<int>{21}), snapIds(t));  // the smallest snapshot id, not the first pair
     EXPECT_EQ((std::vector<int>{31}), mapIds(t));
     // The clone environment entry refers to the mount volume, so it goes too.
-    EXPECT_EQ((std::vector<int>{50, 60, 70, 71, -5, 73, 75}), metaIds(t));
+    EXPECT_EQ((std::vector<int>{50, 60, 70, 71, -5, 73, 75}), metaDataIds(t));
     EXPECT_EQ(2, t.numOfControlHost());
     EXPECT_EQ(1, t.numOfSnapShotEngine());
     EXPECT_EQ((std::map<int, int>{{101, 11}, {102, 12}}), t.getVolumeMountMap());
@@ -117,7 +117,7 @@ TEST_F(CoreMetaCopy, CopiesOneMountVolume) {
     EXPECT_EQ((std::vector<int>{11, 12}), volumeIds(t));
     EXPECT_EQ((std::vector<int>{21, 23}), snapIds(t));
     EXPECT_EQ((std::vector<int>{31, 32}), mapIds(t));
-    EXPECT_EQ((std::vector<int>{50, 60, 70, 71, -5, 73, 75, 51, 61, 76}), metaIds(t));
+    EXPECT_EQ((std::vector<int>{50, 60, 70, 71, -5, 73, 75, 51, 61, 76}), metaDataIds(t));
 }
 
 TEST_F(CoreMetaCopy, FailuresSetTheErrorAndStop) {
@@ -194,4 +194,21 @@ TEST(CoreCloneEnvironment, ReadsPairsInEitherDirection) {
         EXPECT_EQ(c.snaps, s);
         EXPECT_EQ(c.maps, m);
     }
+}
+
+TEST_F(CoreMetaCopy, EveryCloneEnvironmentEntryOfTheVolumeAddsItsPair) {
+    // A second clone environment entry for volume 11 / mount volume 101 with
+    // its own smallest snapshot and map entry; the volume wants entry -6,
+    // which a temporary id alone never earns.
+    src.addVolSnapMap(mountedMap(33, 11, 22, 0, 303), false);
+    src.addMetaData(md(52, 50, 10, 101, "11:101,|22:204,|33:303,"), false);
+    src.ds().SnapList[1].setReserveField3(204);
+    src.ds().VolumeList[0].setReserveField1(-6);
+    Request t;
+    ASSERT_EQ(0, t.copyForMetaDataId(src, 60));
+    EXPECT_EQ((std::vector<int>{11}), volumeIds(t));
+    EXPECT_EQ((std::vector<int>{31, 33}), mapIds(t));
+    EXPECT_EQ((std::vector<int>{21, 22}), snapIds(t));
+    // 74 now belongs to a copied snapshot; -6 (RefType 12) stays behind.
+    EXPECT_EQ((std::vector<int>{50, 60, 71, -5, 73, 74, 75, 52}), metaDataIds(t));
 }

@@ -6,7 +6,7 @@
 
 #include "core_fixture.h"
 
-using namespace coretest;
+using namespace smtest;
 
 TEST(CoreNames, Tables) {
     struct Case {
@@ -49,7 +49,7 @@ TEST(CoreNames, RequestLine) {
     r.setSnapOpType(6);
     r.setSnapJobId(77);
     r.setSourceClientId(55);  // the header's own value is not shown
-    SMVolumeInfo v = vol(1);
+    SMVolumeInfo v = volume(1);
     v.setSourceClientId(12);
     r.addVolume(v, false);
     std::string out = "stale";
@@ -81,19 +81,19 @@ TEST(CoreNames, ListLine) {
     EXPECT_EQ(" [V-0:] [MS:] [S-0:] [MD-0:] [M-0:] [C-0:] [E-0:]", r.getVolSnapInfoStr(out));
     EXPECT_EQ(" [V-0:] [MS:] [S-0:] [MD-0:] [M-0:] [C-0:] [E-0:]", out);
 
-    SMVolumeInfo a = vol(7);
-    SMVolumeInfo b = vol(8);
+    SMVolumeInfo a = volume(7);
+    SMVolumeInfo b = volume(8);
     b.setMountStatus(10);
     r.addVolume(a, false);
     r.addVolume(b, false);
     r.addSnap(snap(3), false);
-    r.addVolSnapMap(mapEntry(9, 7, 3), false);
+    r.addVolSnapMap(map(9, 7, 3), false);
     r.addSnapShotEngine(engine(25));
     EXPECT_EQ(" [V-2: 7 8] [MS: 0 10] [S-1: 3] [MD-0:] [M-1: 9] [C-0:] [E-1: 25]", r.getVolSnapInfoStr(out));
 
     Request many;
     for (int i = 1; i <= 7; ++i) {
-        SMVolumeInfo v = vol(i);
+        SMVolumeInfo v = volume(i);
         v.setMountStatus(i * 10);
         many.addVolume(v, false);
         many.addMetaData(md(-i, 1, 4, 0), false);

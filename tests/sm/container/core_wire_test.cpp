@@ -16,7 +16,7 @@
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "snapmodel/sm/SnapScsiJson.h"
 
-using namespace coretest;
+using namespace smtest;
 
 namespace {
 
@@ -65,7 +65,7 @@ struct WireBuilder {
 // The request built from one carried metadata entry (and what it routes to).
 Request receive(const std::vector<SMMetaDataInfo>& mds, int slotFlags = 0) {
     WireBuilder b;
-    b.vols = {vol(1), vol(2)};
+    b.vols = {volume(1), volume(2)};
     b.snaps = {snap(3), snap(4)};
     b.mds = mds;
     Owned<MM_SMVolSnapInfo> o;
@@ -136,7 +136,7 @@ TEST(CoreWireReceive, HeaderStringsCountersAndEngineId) {
     for (const Case& c : cases) {
         WireBuilder b;
         for (int id : c.engines) b.engines.push_back(engine(id));
-        b.vols = {vol(1), vol(2)};
+        b.vols = {volume(1), volume(2)};
         b.mds = {md(1, 7, 1, 1)};
         Owned<MM_SMVolSnapInfo> o;
         b.build(o.w);
@@ -223,7 +223,7 @@ TEST(CoreWireReceive, EntityValuesRouteByRefId) {
         buildSCSIInfoJSONString(s, identity);
     }
     WireBuilder b;
-    b.vols = {vol(1), vol(2), vol(2)};
+    b.vols = {volume(1), volume(2), volume(2)};
     SMSnapInfo preset = snap(4);
     preset.setVendor("OLDVEND");
     b.snaps = {snap(3), preset, snap(4)};
@@ -318,7 +318,7 @@ TEST(CoreWireReceive, AssignmentKeepsSourceMapAndClearsTheRest) {
     r.setErrorString("old");
     r.setReserveFieldStr("old");
     r.setAppTypeId(9);
-    r.addVolume(vol(8), false);
+    r.addVolume(volume(8), false);
 
     WireBuilder b;
     b.mds = {md(1, 83, 0, 0, "5:7")};
@@ -395,11 +395,11 @@ TEST(CoreWireFill, HighFlagWordTexts) {
 
 TEST(CoreWireFill, RoundTripOfEveryCarriedValue) {
     Request r;
-    SMVolumeInfo v = vol(-1);
+    SMVolumeInfo v = volume(-1);
     v.setMNMMountOptionsStr("nosuid");
     v.setMasterJobId(42);
     r.addVolume(v, false);
-    r.addVolume(vol(-2), false);
+    r.addVolume(volume(-2), false);
     SMSnapInfo s = snap(-5);
     s.setInquiryList({page(0x80, "serial"), page(0x83, "naa")});
     s.setArray("ARR");
@@ -428,7 +428,7 @@ TEST(CoreWireFill, RoundTripOfEveryCarriedValue) {
                                                             {103, 0},  {134, 0},  {135, 0},  {105, 0},
                                                             {131, 0},  {164, 3},  {125, 0}};
     EXPECT_EQ(expectedOrder, typeRef);
-    EXPECT_EQ((std::vector<int>{-1, -2, -3, -4, -5, -6, -7, -8, -9, -10, -11}), metaIds(r));
+    EXPECT_EQ((std::vector<int>{-1, -2, -3, -4, -5, -6, -7, -8, -9, -10, -11}), metaDataIds(r));
     EXPECT_EQ(11, r.ds().metaDataCounter);
 
     Request back(o.w);
@@ -460,7 +460,7 @@ TEST(CoreWireFill, RoundTripOfEveryCarriedValue) {
 
 TEST(CoreWireFill, SecondFillDoesNotGrowAndDropsValuesThatNoLongerQualify) {
     Request r;
-    SMVolumeInfo v = vol(1);
+    SMVolumeInfo v = volume(1);
     v.setMNMMountOptionsStr("ro");
     v.setMasterJobId(9);
     r.addVolume(v, false);
@@ -540,7 +540,7 @@ TEST(CoreWireFill, UpsertsKeepOneEntryPerKind) {
 TEST(CoreWireFill, FailedAllocationsReportMinusOneAndLeakNothing) {
     Request r;
     for (int i = 1; i <= 3; ++i) {
-        SMVolumeInfo v = vol(i);
+        SMVolumeInfo v = volume(i);
         v.setMNMMountOptionsStr("opt");
         v.setSourcePath("/p");
         r.addVolume(v, false);
@@ -548,7 +548,7 @@ TEST(CoreWireFill, FailedAllocationsReportMinusOneAndLeakNothing) {
     SMSnapInfo s = snap(1);
     s.setArray("A");
     r.addSnap(s, false);
-    r.addVolSnapMap(mapEntry(1, 1, 1), false);
+    r.addVolSnapMap(map(1, 1, 1), false);
     r.addControlHost(host(1));
     r.addSnapShotEngine(engine(1));
     r.setErrorString("err");
@@ -577,7 +577,7 @@ TEST(CoreWireFill, LargeRequestRoundTrip) {
     std::vector<SMVolumeInfo> vols;
     vols.reserve(n);
     for (int i = 1; i <= n; ++i) {
-        SMVolumeInfo v = vol(i);
+        SMVolumeInfo v = volume(i);
         v.setMasterJobId(i);
         vols.push_back(v);
     }
@@ -625,6 +625,9 @@ TEST(CoreWireFill, CarriedValueThresholds) {
         {"copy type 1", copyType, 1, 103, 4, 0, "1"},
         {"copy type 0", copyType, 0, 103, 4, 0, nullptr},
         {"primary 0", primary, 0, 134, 4, 0, "0"},
+        // An absent field reads as 0, not as the value read before it.
+        {"primary absent beside copy type 5", copyType, 5, 134, 4, 0, "0"},
+        {"source type absent beside copy type 5", copyType, 5, 135, 4, 0, "0"},
         {"primary -1", primary, -1, 134, 4, 0, nullptr},
         {"source type 7", sourceType, 7, 135, 4, 0, "7"},
         {"source type -2", sourceType, -2, 135, 4, 0, nullptr},
@@ -640,7 +643,7 @@ TEST(CoreWireFill, CarriedValueThresholds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Request r;
-        r.addVolume(vol(8), false);
+        r.addVolume(volume(8), false);
         r.addSnap(snap(9), false);
         r.addControlHost(host(4));
         c.set(r, c.value);

@@ -4,7 +4,7 @@
 #include <climits>
 #include <vector>
 
-#include "lists_fixture.h"
+#include "core_fixture.h"
 #include "snapmodel/sm/container/SMVolSnapInfo.h"
 
 using namespace smtest;

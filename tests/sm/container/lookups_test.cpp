@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "lists_fixture.h"
+#include "core_fixture.h"
 #include "snapmodel/sm/container/SMVolSnapInfo.h"
 
 using namespace smtest;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lists_fixture.h"
+#include "core_fixture.h"
 #include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sm/container/SMVolSnapInfo.h"
 

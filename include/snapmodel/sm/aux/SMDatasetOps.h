@@ -123,8 +123,6 @@ public:
     KPExtendedFieldsDS& getExtendedFields() { return m_ExtendedFields; }
 
 private:
-    void copyFrom(const SMDataSetOpInfo& other);
-    void moveFrom(SMDataSetOpInfo& other) noexcept;
     void applyWire(const MM_SMDataSetOpInfo& wire);
 
     int m_DataSetId = 0;
@@ -177,8 +175,6 @@ public:
     KPExtendedFieldsDS& getExtendedFields() { return m_ExtendedFields; }
 
 private:
-    void copyFrom(const SMDataSetMemberOpInfo& other);
-    void moveFrom(SMDataSetMemberOpInfo& other) noexcept;
     void applyWire(const MM_SMDataSetMemberOpInfo& wire);
 
     int m_DataSetMemberId = 0;
@@ -245,8 +241,6 @@ public:
     KPExtendedFieldsDS& getExtendedFields() { return m_ExtendedFields; }
 
 private:
-    void copyFrom(const SMRelationOpInfo& other);
-    void moveFrom(SMRelationOpInfo& other) noexcept;
     void applyWire(const MM_SMRelationOpInfo& wire);
 
     int m_SMRelationId = 0;

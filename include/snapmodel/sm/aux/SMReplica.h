@@ -151,8 +151,9 @@ public:
 
     // Appends a copy of the group (entity).  With tempId true the copy gets
     // a temporary id, one below the most negative id already in the list
-    // (-1 when there is none), and that id is returned; when no negative
-    // 32-bit id is left, nothing is appended and 0 is returned.  With false
+    // (-1 when there is none), and that id is returned; when the list holds
+    // INT_MIN there is no 32-bit id below it, so nothing is appended and 0 is
+    // returned.  With false
     // the copy keeps its id, which is returned.
     int addReplGroup(const SMReplicaGroupInfo& group, bool tempId);
     int addReplEntity(const SMReplicaEntityInfo& entity, bool tempId);

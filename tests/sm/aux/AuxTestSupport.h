@@ -1,8 +1,7 @@
-#ifndef SNAPMODEL_TESTS_SM_AUX_REPLICASTESTSUPPORT_H
-#define SNAPMODEL_TESTS_SM_AUX_REPLICASTESTSUPPORT_H
+#ifndef SNAPMODEL_TESTS_SM_AUX_AUXTESTSUPPORT_H
+#define SNAPMODEL_TESTS_SM_AUX_AUXTESTSUPPORT_H
 
-// Helpers of the replica, active-snapshot, application and snapshot-record
-// tests.
+// Helpers shared by the tests of the auxiliary SM records.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +10,9 @@
 #include <string>
 
 #include "snapmodel/core/WireMemory.h"
+#include "snapmodel/sm/MMMsgSnapWrapper.h"
 
-namespace replicas_test {
+namespace aux_test {
 
 // A wire structure as a peer or a caller hands it over: every byte zero.
 // Heap-held, since some structures are large.
@@ -23,9 +23,13 @@ std::unique_ptr<T> zeroedWire() {
     return w;
 }
 
+// A wire text as a test reads it: "<null>" for a null pointer.
 inline std::string str(const char* p) { return p != nullptr ? std::string(p) : std::string("<null>"); }
 
-// Fills a fresh structure with every allocation from the n-th on failing,
+// A heap text as a peer's decoder would leave it in a structure.
+inline char* peerText(const char* text) { return snapmodel::wire::newString(std::string(text)); }
+
+// Fills a zeroed structure with every allocation from the n-th on failing,
 // for n = 0, 1, ... until the fill succeeds: each failing fill must report
 // -1 and leave a structure that its release frees (the sanitizer build
 // reports anything left behind) and that a second fill can reuse.
@@ -50,6 +54,13 @@ void expectEveryAllocationFailureReported(Fill fill, Release release) {
     ADD_FAILURE() << "the fill never succeeded";
 }
 
-}  // namespace replicas_test
+// The same for a record's own fillXDRStruct and the structure's release.
+template <class Wire, class Record>
+void expectEveryAllocationFailureReported(const Record& record) {
+    expectEveryAllocationFailureReported<Wire>([&record](Wire& w) { return record.fillXDRStruct(w); },
+                                               [](Wire& w) { MMMsgSnapWrapper::freeXDRStruct(w); });
+}
+
+}  // namespace aux_test
 
 #endif

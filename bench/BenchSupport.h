@@ -1,0 +1,48 @@
+#ifndef SNAPMODEL_BENCH_BENCHSUPPORT_H
+#define SNAPMODEL_BENCH_BENCHSUPPORT_H
+
+// What every workload of the benchmark shares: the request sizes, the
+// counters that the summary reads, and a memcpy of a given number of bytes
+// to compare a workload with.
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace bench {
+
+// Requests of 1,000, 10,000 and 100,000 entities of each kind.
+inline void requestSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+}
+inline void smallRequestSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+}
+
+// The counters the summary reads: the request size and how many entities
+// one iteration handles (the time per entity is the time divided by it).
+inline void setEntities(benchmark::State& state, double entities) {
+    state.counters["n"] = static_cast<double>(state.range(0));
+    state.counters["entities"] = entities;
+}
+
+// Copies bytes bytes per iteration, as the memory system's floor for a
+// workload that moves that many bytes.
+inline void runMemcpy(benchmark::State& state, std::size_t bytes, double entities) {
+    std::vector<unsigned char> from(bytes, 0x5A);
+    std::vector<unsigned char> to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
+    setEntities(state, entities);
+}
+
+}  // namespace bench
+
+#endif

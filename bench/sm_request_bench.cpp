@@ -1,0 +1,174 @@
+// Workloads of the SM request container and its wire form.  Built when the
+// container is part of the tree.
+
+#if __has_include("snapmodel/sm/container/SMVolSnapInfo.h")
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "snapmodel/sm/MMMsgSnapWrapper.h"
+#include "snapmodel/sm/SMMetaDataInfo.h"
+#include "snapmodel/sm/SMSnapInfo.h"
+#include "snapmodel/sm/SMVolSnapMapInfo.h"
+#include "snapmodel/sm/SMVolumeInfo.h"
+#include "snapmodel/sm/container/SMVolSnapInfo.h"
+
+namespace {
+
+std::string numbered(const char* pattern, int i) {
+    char buf[96];
+    std::snprintf(buf, sizeof(buf), pattern, i);
+    return buf;
+}
+
+SMVolumeInfo smVolume(int i) {
+    SMVolumeInfo v;
+    v.setSourceClientId(2);
+    v.setVornelId(3);
+    v.setJobId(4);
+    v.setArchFileId(5);
+    v.setAppTypeId(6);
+    v.setSourcePath(numbered("/data/projects/volume%06d", i));
+    v.setSourceGUID(numbered("{4f2a9c1e-0000-4000-8000-%012d}", i));
+    v.setMountPath(numbered("/mnt/snapshots/volume%06d", i));
+    return v;
+}
+
+SMSnapInfo smSnap(int i) {
+    SMSnapInfo s;
+    s.setSnapShotEngineId(7);
+    s.setSnapSourceDevice(numbered("/dev/mapper/vg0-lv%06d", i));
+    s.setSnapDevice(numbered("/dev/mapper/vg0-snap%06d", i));
+    return s;
+}
+
+SMMetaDataInfo smMetaData(int volumeId, int i) {
+    SMMetaDataInfo m;
+    m.setMetaDataType(91);
+    m.setRefType(1);
+    m.setRefId(volumeId);
+    m.setMetaData(numbered("mount-options=rw,noatime;label=volume%06d", i));
+    return m;
+}
+
+SMVolSnapMapInfo smMap(int volumeId, int snapId, int metaDataId) {
+    SMVolSnapMapInfo m;
+    m.setSMVolumeId(volumeId);
+    m.setSMSnapId(snapId);
+    m.setMetaDataId(metaDataId);
+    m.setGroupId(1);
+    return m;
+}
+
+void smAssemble(SMVolSnapInfo& req, int n) {
+    for (int i = 0; i < n; ++i) {
+        const int volumeId = req.addVolume(smVolume(i), true);
+        const int snapId = req.addSnap(smSnap(i), true);
+        req.addMetaData(smMetaData(volumeId, i), true);
+        // A map entry names only metadata entries that belong to no entity.
+        req.addVolSnapMap(smMap(volumeId, snapId, 0), true);
+    }
+}
+
+const SMVolSnapInfo& smRequest(int n) {
+    static std::vector<std::pair<int, SMVolSnapInfo*>> made;
+    for (auto& m : made)
+        if (m.first == n) return *m.second;
+    SMVolSnapInfo* req = new SMVolSnapInfo();
+    smAssemble(*req, n);
+    made.emplace_back(n, req);
+    return *req;
+}
+
+// The bytes of the request's entities on the wire (structures and texts).
+std::size_t smWireBytes(int n) {
+    const std::size_t texts = 3 * 37 + 2 * 26 + 44;  // the texts of one volume, snapshot and metadata entry
+    return static_cast<std::size_t>(n) * (sizeof(MM_SMVolumeInfo) + sizeof(MM_SMSnapInfo) + sizeof(MM_SMMetaDataInfo) +
+                                          sizeof(MM_SMVolSnapMapInfo) + texts);
+}
+
+void BM_SMAssemble(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        SMVolSnapInfo req;
+        smAssemble(req, n);
+        benchmark::DoNotOptimize(&req);
+    }
+    bench::setEntities(state, 4.0 * n);
+}
+
+void BM_SMCloneDerived(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    SMVolSnapInfo source(smRequest(n));
+    for (auto _ : state) {
+        SMVolSnapInfo target;
+        source.clone(target, 0, 9, 0);
+        benchmark::DoNotOptimize(&target);
+    }
+    bench::setEntities(state, 4.0 * n);
+}
+
+void BM_SMIsDataValidForDB(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    SMVolSnapInfo req(smRequest(n));
+    if (!req.isDataValidForDB()) state.SkipWithError("the benchmark request is not valid");
+    for (auto _ : state) benchmark::DoNotOptimize(req.isDataValidForDB());
+    bench::setEntities(state, 4.0 * n);
+}
+
+void BM_SMCloneSource(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const SMVolSnapInfo& source = smRequest(n);
+    for (auto _ : state) {
+        SMVolSnapInfo target;
+        target.clone(source);
+        benchmark::DoNotOptimize(&target);
+    }
+    bench::setEntities(state, 4.0 * n);
+}
+
+void BM_SMDump(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const SMVolSnapInfo& req = smRequest(n);
+    for (auto _ : state) {
+        std::string text;
+        req.dump(text);
+        benchmark::DoNotOptimize(text.data());
+    }
+    bench::setEntities(state, 4.0 * n);
+}
+
+// The request to its wire structure and back, and the structure released.
+void BM_SMWireRoundTrip(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    SMVolSnapInfo req(smRequest(n));
+    for (auto _ : state) {
+        MM_SMVolSnapInfo wire;
+        std::memset(static_cast<void*>(&wire), 0, sizeof(wire));
+        req.fillXDRStruct(wire);
+        SMVolSnapInfo back(wire);
+        benchmark::DoNotOptimize(&back);
+        MMMsgSnapWrapper::freeXDRStruct(wire);
+    }
+    bench::setEntities(state, 4.0 * n);
+}
+
+void BM_Memcpy_SMRequest(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    bench::runMemcpy(state, smWireBytes(n), 4.0 * n);
+}
+
+}  // namespace
+
+BENCHMARK(BM_SMAssemble)->Apply(bench::requestSizes);
+BENCHMARK(BM_SMCloneDerived)->Apply(bench::requestSizes);
+BENCHMARK(BM_SMIsDataValidForDB)->Apply(bench::requestSizes);
+BENCHMARK(BM_SMCloneSource)->Apply(bench::requestSizes);
+BENCHMARK(BM_SMDump)->Apply(bench::requestSizes);
+BENCHMARK(BM_SMWireRoundTrip)->Apply(bench::requestSizes);
+BENCHMARK(BM_Memcpy_SMRequest)->Apply(bench::requestSizes);
+
+#endif
