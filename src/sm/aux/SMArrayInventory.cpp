@@ -1,22 +1,12 @@
 #include "snapmodel/sm/aux/SMArrayInventory.h"
 
-#include <cstring>
-
 #include "platform/Format.h"
+#include "sm/aux/AuxWire.h"
 #include "sm/SMText.h"
 #include "snapmodel/core/StringHelpers.h"
 #include "snapmodel/core/WireMemory.h"
-#include "snapmodel/sm/MMMsgSnapWrapper.h"
 
 namespace {
-
-// Releases what the structure still owns and zeroes every byte of it,
-// alignment gaps included.
-template <class W>
-void clearWire(W& wire) {
-    MMMsgSnapWrapper::freeXDRStruct(wire);
-    std::memset(static_cast<void*>(&wire), 0, sizeof wire);
-}
 
 void appendNumberElement(std::string& out, const char* name, int64_t value) {
     snapmodel::text::appendf(out, "<%s>%lld</%s>", name, static_cast<long long>(value), name);
@@ -69,7 +59,7 @@ void appendNumberElement(std::string& out, const char* name, int64_t value) {
     void In::init() { FIELDS(INVENTORY_INIT) }                 \
     void In::reset() { init(); }                               \
     int In::fillXDRStruct(Wire& wire) const {                  \
-        clearWire(wire);                                       \
+        snapmodel::auxwire::releaseAndZero(wire);                                       \
         FIELDS(INVENTORY_FILL)                                 \
         return 0;                                              \
     }                                                          \
@@ -79,53 +69,38 @@ void appendNumberElement(std::string& out, const char* name, int64_t value) {
         out += "</" Tag ">";                                   \
     }
 
-// Facade Info over its storage object In.  A facade whose storage object
-// was moved away gets a new one when it is assigned to; a moved-from source
-// reads as a new record.
-#define INVENTORY_FACADE_DEFINITIONS(Info, In, Wire)                                   \
-    Info::Info() : m_pIn(new In()) {}                                                  \
-    Info::Info(const Info& other) : m_pIn(other.m_pIn ? new In(*other.m_pIn) : new In()) {} \
-    Info::Info(Info&& other) noexcept : m_pIn(other.m_pIn) { other.m_pIn = nullptr; } \
-    Info::Info(const In& in) : m_pIn(new In(in)) {}                                    \
-    Info::Info(const Wire& wire) : m_pIn(new In(wire)) {}                              \
-    Info::~Info() {                                                                    \
-        delete m_pIn;                                                                  \
-        m_pIn = nullptr;                                                               \
-    }                                                                                  \
-    Info& Info::operator=(const Info& other) {                                         \
-        if (this == &other) return *this;                                              \
-        if (other.m_pIn == nullptr) {                                                  \
-            if (m_pIn == nullptr) m_pIn = new In();                                    \
-            m_pIn->init();                                                             \
-            return *this;                                                              \
-        }                                                                              \
-        return *this = *other.m_pIn;                                                   \
-    }                                                                                  \
-    Info& Info::operator=(Info&& other) noexcept {                                     \
-        std::swap(m_pIn, other.m_pIn);                                                 \
-        return *this;                                                                  \
-    }                                                                                  \
-    Info& Info::operator=(const In& in) {                                              \
-        if (m_pIn == nullptr)                                                          \
-            m_pIn = new In(in);                                                        \
-        else                                                                           \
-            *m_pIn = in;                                                               \
-        return *this;                                                                  \
-    }                                                                                  \
-    Info& Info::operator=(const Wire& wire) {                                          \
-        if (m_pIn == nullptr)                                                          \
-            m_pIn = new In(wire);                                                      \
-        else                                                                           \
-            *m_pIn = wire;                                                             \
-        return *this;                                                                  \
-    }                                                                                  \
-    int Info::fillXDRStruct(Wire& wire) const { return m_pIn ? m_pIn->fillXDRStruct(wire) : -1; } \
-    void Info::xize(std::string& out) const {                                          \
-        if (m_pIn != nullptr)                                                          \
-            m_pIn->xize(out);                                                          \
-        else                                                                           \
-            In().xize(out);                                                            \
-    }
+// Facade Info over its storage object In.  The move constructor takes the
+// source's storage object and leaves the source a new one, so that every
+// facade holds one from construction to destruction; the move assignment
+// exchanges the two.
+#define INVENTORY_FACADE_DEFINITIONS(Info, In, Wire)                                              \
+    Info::Info() : m_pIn(new In()) {}                                                             \
+    Info::Info(const Info& other) : m_pIn(new In(*other.m_pIn)) {}                               \
+    Info::Info(Info&& other) noexcept : m_pIn(other.m_pIn) { other.m_pIn = new In(); }          \
+    Info::Info(const In& in) : m_pIn(new In(in)) {}                                               \
+    Info::Info(const Wire& wire) : m_pIn(new In(wire)) {}                                         \
+    Info::~Info() {                                                                               \
+        delete m_pIn;                                                                             \
+        m_pIn = nullptr;                                                                          \
+    }                                                                                             \
+    Info& Info::operator=(const Info& other) {                                                    \
+        *m_pIn = *other.m_pIn;                                                                    \
+        return *this;                                                                             \
+    }                                                                                             \
+    Info& Info::operator=(Info&& other) noexcept {                                                \
+        std::swap(m_pIn, other.m_pIn);                                                            \
+        return *this;                                                                             \
+    }                                                                                             \
+    Info& Info::operator=(const In& in) {                                                         \
+        *m_pIn = in;                                                                              \
+        return *this;                                                                             \
+    }                                                                                             \
+    Info& Info::operator=(const Wire& wire) {                                                     \
+        *m_pIn = wire;                                                                            \
+        return *this;                                                                             \
+    }                                                                                             \
+    int Info::fillXDRStruct(Wire& wire) const { return m_pIn != nullptr ? m_pIn->fillXDRStruct(wire) : -1; } \
+    void Info::xize(std::string& out) const { m_pIn->xize(out); }
 
 INVENTORY_STORAGE_DEFINITIONS(SMArrayInfoIn, MM_SMArrayInfo, SNAPMODEL_SMARRAYINFO_FIELDS, "SMArrayInfo")
 INVENTORY_FACADE_DEFINITIONS(SMArrayInfo, SMArrayInfoIn, MM_SMArrayInfo)

@@ -1,12 +1,13 @@
 #include "snapmodel/sm/aux/SMVolSnapArrayInfo.h"
 
-#include <cstring>
-
 #include "platform/Format.h"
+#include "sm/aux/AuxWire.h"
 #include "snapmodel/core/StringHelpers.h"
 #include "snapmodel/core/WireMemory.h"
-#include "snapmodel/sm/MMMsgSnapWrapper.h"
 
+using snapmodel::auxwire::fillList;
+using snapmodel::auxwire::readList;
+using snapmodel::auxwire::releaseAndZero;
 using snapmodel::inventory::FirstByKey;
 using snapmodel::inventory::TemporaryIdCounter;
 using snapmodel::inventory::TextAndId;
@@ -42,16 +43,23 @@ bool mountPathKey(const SMArrayMountPathMapInfo& m, std::string& key) {
     return true;
 }
 
+// What the add operations keep of a list is out of date.
+template <class... Kept>
+void forgetKept(Kept&... kept) noexcept {
+    (kept.forget(), ...);
+}
+
 template <class Rec>
 int idOf(const Rec& record) {
     return record.getId();
 }
 
-// The add operation of the arrays, pools and LUNs: one record per key, new
-// records numbered from counter when id is 0.
-template <class Rec, class Key, class Hash, class KeyOf>
+// The add operation of the arrays, pools, volumes and LUNs: one record per
+// key, new records numbered from counter when id is 0.  alsoIndexed(record,
+// position) reports an appended record to the list's other index.
+template <class Rec, class Key, class Hash, class KeyOf, class AlsoIndexed>
 int addKeyed(std::vector<Rec>& list, FirstByKey<Key, Hash>& index, KeyOf keyOf, TemporaryIdCounter& counter,
-             const Rec& record, int& id) {
+             const Rec& record, int& id, AlsoIndexed alsoIndexed) {
     Key key;
     keyOf(record, key);
     const std::size_t pos = index.find(list, keyOf, key);
@@ -66,30 +74,23 @@ int addKeyed(std::vector<Rec>& list, FirstByKey<Key, Hash>& index, KeyOf keyOf, 
     list.push_back(record);
     list.back().setId(id);
     index.added(std::move(key), list.size() - 1);
+    alsoIndexed(list.back(), list.size() - 1);
     return 1;
 }
 
-// One record per element of a received list; a count without an array
-// reads as an empty list.
-template <class Rec, class W>
-void readList(std::vector<Rec>& list, uint32_t count, const W* array) {
-    if (array != nullptr) list.reserve(count);
-    snapmodel::wire::forEach(count, array, [&list](const W& element) { list.emplace_back(element); });
+template <class Rec, class Key, class Hash, class KeyOf>
+int addKeyed(std::vector<Rec>& list, FirstByKey<Key, Hash>& index, KeyOf keyOf, TemporaryIdCounter& counter,
+             const Rec& record, int& id) {
+    return addKeyed(list, index, keyOf, counter, record, id, [](const Rec&, std::size_t) {});
 }
 
-// Writes a list into a zeroed wire list.  The array is attached with its
-// count before the elements are filled, so that after a failure the
-// release frees every element written so far.
-template <class Rec, class W>
-int fillList(const std::vector<Rec>& list, uint32_t& count, W*& array) {
-    if (list.empty()) return 0;
-    W* elements = snapmodel::wire::newArray<W>(list.size());
-    if (elements == nullptr) return -1;
-    array = elements;
-    count = static_cast<uint32_t>(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].fillXDRStruct(elements[i]) != 0) return -1;
-    return 0;
+// Reports an appended record to an index under the key keyOf gives it.
+template <class Key, class Hash, class KeyOf>
+auto indexing(FirstByKey<Key, Hash>& index, KeyOf keyOf) {
+    return [&index, keyOf](const SMArrayVolumeInfo& record, std::size_t pos) {
+        Key key;
+        if (keyOf(record, key)) index.added(std::move(key), pos);
+    };
 }
 
 template <class Rec>
@@ -193,21 +194,12 @@ void SMVolSnapArrayInfoIn::init() {
 void SMVolSnapArrayInfoIn::reset() { init(); }
 
 void SMVolSnapArrayInfoIn::forgetAll() noexcept {
-    NextArrayId.forget();
-    NextStoragePoolId.forget();
-    NextArrayVolumeId.forget();
-    NextLUNId.forget();
-    ArrayByName.forget();
-    StoragePoolByNameAndClient.forget();
-    ArrayVolumeByPathAndClient.forget();
-    ArrayVolumeByNameAndClient.forget();
-    LUNByPathAndVolume.forget();
-    MountPathByPath.forget();
+    forgetKept(NextArrayId, NextStoragePoolId, NextArrayVolumeId, NextLUNId, ArrayByName, StoragePoolByNameAndClient,
+               ArrayVolumeByPathAndClient, ArrayVolumeByNameAndClient, LUNByPathAndVolume, MountPathByPath);
 }
 
 int SMVolSnapArrayInfoIn::fillXDRStruct(MM_SMVolSnapArrayInfo& wire) const {
-    MMMsgSnapWrapper::freeXDRStruct(wire);
-    std::memset(static_cast<void*>(&wire), 0, sizeof wire);
+    releaseAndZero(wire);
     if (fillList(ArrayListData, wire.ArrayList.ArrayList_len, wire.ArrayList.ArrayList_val) != 0) return -1;
     if (fillList(StoragePoolListData, wire.StoragePoolList.StoragePoolList_len,
                  wire.StoragePoolList.StoragePoolList_val) != 0)
@@ -247,42 +239,17 @@ int SMVolSnapArrayInfoIn::addStoragePool(const SMStoragePoolInfo& pool, int& id)
     return addKeyed(StoragePoolListData, StoragePoolByNameAndClient, poolKey, NextStoragePoolId, pool, id);
 }
 
+// A volume is found by path and client id; one without a path is also
+// reported to the index of path-less volumes by name.
 int SMVolSnapArrayInfoIn::addArrayVolume(const SMArrayVolumeInfo& volume, int& id) {
-    TextAndId key;
-    volumePathKey(volume, key);
-    const std::size_t pos = ArrayVolumeByPathAndClient.find(ArrayVolumeListData, volumePathKey, key);
-    if (pos != snapmodel::inventory::kNotFound) {
-        id = ArrayVolumeListData[pos].getId();
-        return 1;
-    }
-    appendArrayVolume(volume, id);
-    return 1;
+    return addKeyed(ArrayVolumeListData, ArrayVolumeByPathAndClient, volumePathKey, NextArrayVolumeId, volume, id,
+                    indexing(ArrayVolumeByNameAndClient, volumeNameKey));
 }
 
 int SMVolSnapArrayInfoIn::addArrayVolumeByName(const SMArrayVolumeInfo& volume, int& id) {
-    TextAndId key;
-    if (!volumeNameKey(volume, key)) return addArrayVolume(volume, id);
-    const std::size_t pos = ArrayVolumeByNameAndClient.find(ArrayVolumeListData, volumeNameKey, key);
-    if (pos != snapmodel::inventory::kNotFound) {
-        id = ArrayVolumeListData[pos].getId();
-        return 1;
-    }
-    appendArrayVolume(volume, id);
-    return 1;
-}
-
-void SMVolSnapArrayInfoIn::appendArrayVolume(const SMArrayVolumeInfo& volume, int& id) {
-    if (id == 0)
-        id = NextArrayVolumeId.take(ArrayVolumeListData, idOf<SMArrayVolumeInfo>);
-    else
-        NextArrayVolumeId.added(id);
-    ArrayVolumeListData.push_back(volume);
-    ArrayVolumeListData.back().setId(id);
-    const std::size_t pos = ArrayVolumeListData.size() - 1;
-    TextAndId key;
-    volumePathKey(volume, key);
-    ArrayVolumeByPathAndClient.added(std::move(key), pos);
-    if (volumeNameKey(volume, key)) ArrayVolumeByNameAndClient.added(std::move(key), pos);
+    if (!volume.getPath().empty()) return addArrayVolume(volume, id);
+    return addKeyed(ArrayVolumeListData, ArrayVolumeByNameAndClient, volumeNameKey, NextArrayVolumeId, volume, id,
+                    indexing(ArrayVolumeByPathAndClient, volumePathKey));
 }
 
 int SMVolSnapArrayInfoIn::addLUN(const SMLUNInfo& lun, int& id) {
@@ -319,57 +286,24 @@ void SMVolSnapArrayInfoIn::setErrorString(std::string text) {
 }
 
 // A cursor that may change records: what the add operations keep of the
-// list is looked over again.
-SMVolSnapArrayInfoIn::ArrayList::iterator SMVolSnapArrayInfoIn::ArrayListBegin() {
-    NextArrayId.forget();
-    ArrayByName.forget();
-    return ArrayListData.begin();
-}
-SMVolSnapArrayInfoIn::ArrayList::iterator SMVolSnapArrayInfoIn::ArrayListEnd() {
-    NextArrayId.forget();
-    ArrayByName.forget();
-    return ArrayListData.end();
-}
-SMVolSnapArrayInfoIn::StoragePoolList::iterator SMVolSnapArrayInfoIn::StoragePoolListBegin() {
-    NextStoragePoolId.forget();
-    StoragePoolByNameAndClient.forget();
-    return StoragePoolListData.begin();
-}
-SMVolSnapArrayInfoIn::StoragePoolList::iterator SMVolSnapArrayInfoIn::StoragePoolListEnd() {
-    NextStoragePoolId.forget();
-    StoragePoolByNameAndClient.forget();
-    return StoragePoolListData.end();
-}
-SMVolSnapArrayInfoIn::ArrayVolumeList::iterator SMVolSnapArrayInfoIn::ArrayVolumeListBegin() {
-    NextArrayVolumeId.forget();
-    ArrayVolumeByPathAndClient.forget();
-    ArrayVolumeByNameAndClient.forget();
-    return ArrayVolumeListData.begin();
-}
-SMVolSnapArrayInfoIn::ArrayVolumeList::iterator SMVolSnapArrayInfoIn::ArrayVolumeListEnd() {
-    NextArrayVolumeId.forget();
-    ArrayVolumeByPathAndClient.forget();
-    ArrayVolumeByNameAndClient.forget();
-    return ArrayVolumeListData.end();
-}
-SMVolSnapArrayInfoIn::LUNList::iterator SMVolSnapArrayInfoIn::LUNListBegin() {
-    NextLUNId.forget();
-    LUNByPathAndVolume.forget();
-    return LUNListData.begin();
-}
-SMVolSnapArrayInfoIn::LUNList::iterator SMVolSnapArrayInfoIn::LUNListEnd() {
-    NextLUNId.forget();
-    LUNByPathAndVolume.forget();
-    return LUNListData.end();
-}
-SMVolSnapArrayInfoIn::MountPathList::iterator SMVolSnapArrayInfoIn::MagPathListBegin() {
-    MountPathByPath.forget();
-    return MountPathListData.begin();
-}
-SMVolSnapArrayInfoIn::MountPathList::iterator SMVolSnapArrayInfoIn::MagPathListEnd() {
-    MountPathByPath.forget();
-    return MountPathListData.end();
-}
+// list (its id counter, its key indexes) is looked over again.
+#define INVENTORY_CURSORS(ListType, Cursor, Data, ...)                                  \
+    SMVolSnapArrayInfoIn::ListType::iterator SMVolSnapArrayInfoIn::Cursor##Begin() {    \
+        forgetKept(__VA_ARGS__);                                                        \
+        return Data.begin();                                                            \
+    }                                                                                   \
+    SMVolSnapArrayInfoIn::ListType::iterator SMVolSnapArrayInfoIn::Cursor##End() {      \
+        forgetKept(__VA_ARGS__);                                                        \
+        return Data.end();                                                              \
+    }
+
+INVENTORY_CURSORS(ArrayList, ArrayList, ArrayListData, NextArrayId, ArrayByName)
+INVENTORY_CURSORS(StoragePoolList, StoragePoolList, StoragePoolListData, NextStoragePoolId,
+                  StoragePoolByNameAndClient)
+INVENTORY_CURSORS(ArrayVolumeList, ArrayVolumeList, ArrayVolumeListData, NextArrayVolumeId,
+                  ArrayVolumeByPathAndClient, ArrayVolumeByNameAndClient)
+INVENTORY_CURSORS(LUNList, LUNList, LUNListData, NextLUNId, LUNByPathAndVolume)
+INVENTORY_CURSORS(MountPathList, MagPathList, MountPathListData, MountPathByPath)
 
 // ---------------------------------------------------------------------------
 // Facade

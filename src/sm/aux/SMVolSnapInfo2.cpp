@@ -1,32 +1,34 @@
 #include "snapmodel/sm/aux/SMVolSnapInfo2.h"
 
-#include <cstring>
+#include <cstddef>
 
-#include "platform/Format.h"
+#include "sm/aux/AuxWire.h"
 #include "sm/SMText.h"
 #include "snapmodel/core/StringHelpers.h"
-#include "snapmodel/core/WireMemory.h"
 #include "snapmodel/platform/EvDebug.h"
-#include "snapmodel/sm/MMMsgSnapWrapper.h"
 
+using snapmodel::auxwire::fillList;
+using snapmodel::auxwire::releaseAndZero;
 using snapmodel::smtext::appendElement;
 
 namespace {
 
-// Writes the elements from first to last into a zeroed wire list of
-// count elements.  The array is attached with its count before the
-// elements are filled, so that after a failure the release frees every
-// element written so far.
-template <class It, class W>
-int fillList(It first, It last, int count, uint32_t& length, W*& array) {
-    if (count <= 0) return 0;
-    W* elements = snapmodel::wire::newArray<W>(static_cast<std::size_t>(count));
-    if (elements == nullptr) return -1;
-    array = elements;
-    length = static_cast<uint32_t>(count);
-    for (int i = 0; i < count && first != last; ++i, ++first)
-        if (first->fillXDRStruct(elements[i]) != 0) return -1;
-    return 0;
+// One of the base's lists as the list writer takes it: its elements from
+// first to last, as many as the base's count operation gives.
+template <class It>
+struct BaseList {
+    It first;
+    It last;
+    int count;
+    bool empty() const { return count <= 0; }
+    std::size_t size() const { return static_cast<std::size_t>(count); }
+    It begin() const { return first; }
+    It end() const { return last; }
+};
+
+template <class It>
+BaseList<It> baseList(It first, It last, int count) {
+    return BaseList<It>{first, last, count};
 }
 
 }  // namespace
@@ -68,26 +70,22 @@ void SMVolSnapInfo2::init() {
 }
 
 int SMVolSnapInfo2::fillXDRStruct(MM_SMVolSnapInfo2& wire) {
-    MMMsgSnapWrapper::freeXDRStruct(wire);
-    std::memset(static_cast<void*>(&wire), 0, sizeof wire);
+    releaseAndZero(wire);
 
+    // The six lists in wire order, each from the base's list as long as its
+    // count operation says; the first failure ends the fill.
     const SMVolSnapInfo& base = *this;
-    if (fillList(base.volumeListBegin(), base.volumeListEnd(), numOfVolume(), wire.VolumeList.VolumeList_len,
-                 wire.VolumeList.VolumeList_val) != 0)
-        return -1;
-    if (fillList(base.snapListBegin(), base.snapListEnd(), numOfSnap(), wire.SnapList.SnapList_len,
-                 wire.SnapList.SnapList_val) != 0)
-        return -1;
-    if (fillList(base.metaDataListBegin(), base.metaDataListEnd(), numOfMetaData(),
-                 wire.MetaDataList.MetaDataList_len, wire.MetaDataList.MetaDataList_val) != 0)
-        return -1;
-    if (fillList(base.volSnapMapListBegin(), base.volSnapMapListEnd(), numOfVolSnapMap(),
-                 wire.VolSnapMapList.VolSnapMapList_len, wire.VolSnapMapList.VolSnapMapList_val) != 0)
-        return -1;
-    if (fillList(base.controlHostListBegin(), base.controlHostListEnd(), numOfControlHost(),
-                 wire.ControlHostList.ControlHostList_len, wire.ControlHostList.ControlHostList_val) != 0)
-        return -1;
-    if (fillList(base.snapEngineListBegin(), base.snapEngineListEnd(), numOfSnapShotEngine(),
+    if (fillList(baseList(base.volumeListBegin(), base.volumeListEnd(), numOfVolume()),
+                 wire.VolumeList.VolumeList_len, wire.VolumeList.VolumeList_val) != 0 ||
+        fillList(baseList(base.snapListBegin(), base.snapListEnd(), numOfSnap()), wire.SnapList.SnapList_len,
+                 wire.SnapList.SnapList_val) != 0 ||
+        fillList(baseList(base.metaDataListBegin(), base.metaDataListEnd(), numOfMetaData()),
+                 wire.MetaDataList.MetaDataList_len, wire.MetaDataList.MetaDataList_val) != 0 ||
+        fillList(baseList(base.volSnapMapListBegin(), base.volSnapMapListEnd(), numOfVolSnapMap()),
+                 wire.VolSnapMapList.VolSnapMapList_len, wire.VolSnapMapList.VolSnapMapList_val) != 0 ||
+        fillList(baseList(base.controlHostListBegin(), base.controlHostListEnd(), numOfControlHost()),
+                 wire.ControlHostList.ControlHostList_len, wire.ControlHostList.ControlHostList_val) != 0 ||
+        fillList(baseList(base.snapEngineListBegin(), base.snapEngineListEnd(), numOfSnapShotEngine()),
                  wire.SnapShotEngineList.SnapShotEngineList_len, wire.SnapShotEngineList.SnapShotEngineList_val) != 0)
         return -1;
 

@@ -49,6 +49,7 @@ constexpr int kBlockSnapType = 4;
 constexpr int kErrorBlockSnap = 60911;
 
 using IdSet = std::unordered_set<int>;
+using snapmodel::smlist::SMId;
 
 // The RefId of a copied metadata entry: volumes and snapshots through their
 // tables, every other kind of reference to 0.
@@ -63,18 +64,115 @@ int remapRefId(const SMMetaDataInfo& m, const IdTable& volumes, const IdTable& s
     }
 }
 
-// Appends the entity unless an entity with its id is already in the list
-// (ids holds the ids of the list), as the control-host and engine adds do.
-template <class List, class Entity, class IdOf>
-void appendUnique(List& list, IdSet& ids, const Entity& entity, IdOf idOf) {
-    if (ids.insert(idOf(entity)).second) list.push_back(entity);
+// Appends a copy of each of the first from.size() elements of from to to,
+// each with the next temporary id of to, after adjust(copy, original) has
+// set what the copy changes; an element for which adjust returns false is
+// left out.  Old id -> new id goes into table when there is one.  from may
+// be to itself: the copies are then not visited again.
+template <class Entity, class Adjust>
+void appendRenumbered(const std::vector<Entity>& from, std::vector<Entity>& to, int& counter,
+                      snapmodel::TemporaryIdCache& ids, IdTable* table, Adjust adjust) {
+    const std::size_t n = from.size();
+    to.reserve(to.size() + n);
+    if (table != nullptr) table->reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        // from[i] is read before the list can grow.
+        const int oldId = SMId<Entity>::get(from[i]);
+        Entity copy(from[i]);
+        if (!adjust(copy, from[i])) continue;
+        const int newId = addEntity(to, std::move(copy), true, counter, ids);
+        if (table != nullptr) table->put(oldId, newId);
+    }
+}
+
+// Passes to add every entity of source that keep accepts and whose id no
+// entity of present has, nor one passed before it; present is the list add
+// appends to.  This is what the adds of control hosts and engines do one by
+// one, and what a merge does by id.
+template <class Entity, class IdOf, class Keep, class Add>
+void addEachMissing(const std::vector<Entity>& present, const std::vector<Entity>& source, IdOf idOf,
+                    Keep keep, Add add) {
+    IdSet ids;
+    ids.reserve(present.size() + source.size());
+    for (const Entity& e : present) ids.insert(idOf(e));
+    for (const Entity& e : source)
+        if (keep(e) && ids.insert(idOf(e)).second) add(e);
+}
+
+template <class Entity, class IdOf, class Keep>
+void appendMissing(std::vector<Entity>& list, const std::vector<Entity>& source, IdOf idOf, Keep keep) {
+    addEachMissing(list, source, idOf, keep, [&list](const Entity& e) { list.push_back(e); });
 }
 
 int controlHostId(const SMControlHostInfo& h) { return h.getControlHostId(); }
 int engineId(const SMSnapShotEngineInfo& e) { return e.getSnapShotEngineId(); }
+template <class Entity>
+bool every(const Entity&) {
+    return true;
+}
+
+// A volume of a derived request: new, not created yet, with the mount status
+// of its kind of copy.
+void markNewVolume(SMVolumeInfo& copy, int mountStatus) {
+    copy.setDbOpMode(MMSM_DBOP_NEW);
+    copy.setCreationTime(0);
+    copy.setMountStatus(mountStatus);
+    copy.setMountStatusUpdateTime(0);
+}
+
+// A volume of a copy job's request also carries the copy id, and the remote
+// operation and virtual-machine host of the source do not hold for it.
+void markCopyJobVolume(SMVolumeInfo& copy, int mountStatus, int copyId) {
+    markNewVolume(copy, mountStatus);
+    copy.setCopyId(copyId);
+    copy.setRemoteOp(MMSM_REMOTE_OP_NONE);
+    copy.setRemoteOpStatus(MMSM_REMOTE_OP_STATUS_NONE);
+    copy.setVmHostId(0);
+}
+
+// Where the source volume is mounted does not hold for the copy.
+void clearMountPlace(SMVolumeInfo& copy) {
+    copy.setMountHostId(0);
+    copy.setMountDevice(std::string());
+    copy.setMountPath(std::string());
+    copy.setMountGUID(std::string());
+}
 
 MMSMDbOpMode newOrTransient(const SMMetaDataInfo& m) {
     return m.getDbOpMode() == MMSM_DBOP_TRANSIENT ? MMSM_DBOP_TRANSIENT : MMSM_DBOP_NEW;
+}
+
+// What the replication and application-aware copies share once their
+// volumes and snapshots are in the target: the stored metadata entries
+// (transient and control-host entries left out) as new entries, retype(copy,
+// original) giving the replication copy its replica forms; every map entry;
+// references re-pointed through the tables; the control hosts and engines;
+// the stored header.  The extended fields are not copied.
+template <class Retype>
+void finishRenumberedCopy(const SMVolSnapInfoDS& src, SMVolSnapInfoDS& dst, const IdTable& volumes,
+                          const IdTable& snaps, Retype retype) {
+    IdTable entries;
+    appendRenumbered(src.MetaDataList, dst.MetaDataList, dst.metaDataCounter, dst.MetaDataIds, &entries,
+                     [&](SMMetaDataInfo& copy, const SMMetaDataInfo& m) {
+                         if (m.getDbOpMode() == MMSM_DBOP_TRANSIENT || m.getRefType() == kRefControlHost)
+                             return false;
+                         copy.setDbOpMode(MMSM_DBOP_NEW);
+                         retype(copy, m);
+                         copy.setRefId(remapRefId(m, volumes, snaps));
+                         return true;
+                     });
+    appendRenumbered(src.VolSnapMapList, dst.VolSnapMapList, dst.volSnapMapCounter, dst.VolSnapMapIds,
+                     nullptr,
+                     [&](SMVolSnapMapInfo& copy, const SMVolSnapMapInfo& mp) {
+                         copy.setDbOpMode(MMSM_DBOP_NEW);
+                         copy.setSMVolumeId(volumes.get(mp.getSMVolumeId()));
+                         copy.setSMSnapId(snaps.get(mp.getSMSnapId()));
+                         if (mp.getMetaDataId() >= 1) copy.setMetaDataId(entries.get(mp.getMetaDataId()));
+                         return true;
+                     });
+    appendMissing(dst.ControlHostList, src.ControlHostList, controlHostId, every<SMControlHostInfo>);
+    appendMissing(dst.SnapShotEngineList, src.SnapShotEngineList, engineId, every<SMSnapShotEngineInfo>);
+    copyStoredHeader(src, dst);
 }
 
 struct MetaDataKey {
@@ -107,42 +205,34 @@ MetaDataKey keyOf(const SMMetaDataInfo& m) {
 int SMVolSnapInfo::cloneSnapEntriesForSecondaryArray(const std::string& /*unused1*/,
                                                      const std::string& /*unused2*/) {
     SMVolSnapInfoDS& ds = *m_pSMVolSnapInfoDS;
-    ds.SnapList.reserve(ds.SnapList.size() * 2);
 
-    // Entries added by a loop are not visited by it: each walks the first n.
-    const std::size_t snaps = ds.SnapList.size();
+    // Each list is walked up to its size before the call: the twins are not
+    // twinned again.
     IdTable snapTable;
-    snapTable.reserve(snaps);
-    for (std::size_t i = 0; i < snaps; ++i) {
-        SMSnapInfo twin(ds.SnapList[i]);
-        twin.setDbOpMode(MMSM_DBOP_NEW);
-        twin.setCreationTime(0);
-        twin.setRetryCount(0);
-        twin.setSnapFlagsEx(ds.SnapList[i].getSnapFlagsEx() | kSnapFlagSecondary);
-        twin.setUniqueIdentifier(std::string());
-        snapTable.put(ds.SnapList[i].getSMSnapId(),
-                      addEntity(ds.SnapList, std::move(twin), true, ds.snapCounter, ds.SnapIds));
-    }
-
-    const std::size_t entries = ds.MetaDataList.size();
-    for (std::size_t i = 0; i < entries; ++i) {
-        const int type = ds.MetaDataList[i].getMetaDataType();
-        if (type == 60 || type == 61 || type == 91) continue;
-        if (ds.MetaDataList[i].getRefType() != kRefSnap) continue;
-        SMMetaDataInfo twin(ds.MetaDataList[i]);
-        twin.setDbOpMode(newOrTransient(ds.MetaDataList[i]));
-        twin.setRefId(snapTable.get(ds.MetaDataList[i].getRefId()));
-        addEntity(ds.MetaDataList, std::move(twin), true, ds.metaDataCounter, ds.MetaDataIds);
-    }
-
-    const std::size_t maps = ds.VolSnapMapList.size();
-    ds.VolSnapMapList.reserve(maps * 2);
-    for (std::size_t i = 0; i < maps; ++i) {
-        SMVolSnapMapInfo twin(ds.VolSnapMapList[i]);
-        twin.setDbOpMode(MMSM_DBOP_NEW);
-        twin.setSMSnapId(snapTable.get(ds.VolSnapMapList[i].getSMSnapId()));
-        addEntity(ds.VolSnapMapList, std::move(twin), true, ds.volSnapMapCounter, ds.VolSnapMapIds);
-    }
+    appendRenumbered(ds.SnapList, ds.SnapList, ds.snapCounter, ds.SnapIds, &snapTable,
+                     [](SMSnapInfo& twin, const SMSnapInfo& s) {
+                         twin.setDbOpMode(MMSM_DBOP_NEW);
+                         twin.setCreationTime(0);
+                         twin.setRetryCount(0);
+                         twin.setSnapFlagsEx(s.getSnapFlagsEx() | kSnapFlagSecondary);
+                         twin.setUniqueIdentifier(std::string());
+                         return true;
+                     });
+    appendRenumbered(ds.MetaDataList, ds.MetaDataList, ds.metaDataCounter, ds.MetaDataIds, nullptr,
+                     [&snapTable](SMMetaDataInfo& twin, const SMMetaDataInfo& m) {
+                         const int type = m.getMetaDataType();
+                         if (type == 60 || type == 61 || type == 91) return false;
+                         if (m.getRefType() != kRefSnap) return false;
+                         twin.setDbOpMode(newOrTransient(m));
+                         twin.setRefId(snapTable.get(m.getRefId()));
+                         return true;
+                     });
+    appendRenumbered(ds.VolSnapMapList, ds.VolSnapMapList, ds.volSnapMapCounter, ds.VolSnapMapIds, nullptr,
+                     [&snapTable](SMVolSnapMapInfo& twin, const SMVolSnapMapInfo& mp) {
+                         twin.setDbOpMode(MMSM_DBOP_NEW);
+                         twin.setSMSnapId(snapTable.get(mp.getSMSnapId()));
+                         return true;
+                     });
 
     recalculateCounters();
     return 0;
@@ -223,106 +313,60 @@ int SMVolSnapInfo::cleanupDuplicateMetadata() {
 // ---------------------------------------------------------------------------
 
 int SMVolSnapInfo::cloneForReplication(SMVolSnapInfo& target, int copyId) const {
-    if (&target == this) {
-        const SMVolSnapInfo source(*this);
-        return source.cloneForReplication(target, copyId);
-    }
+    // Into itself: from a separate copy of this request.
+    if (&target == this) return SMVolSnapInfo(*this).cloneForReplication(target, copyId);
     const SMVolSnapInfoDS& src = *m_pSMVolSnapInfoDS;
     target.reset(0);
     SMVolSnapInfoDS& dst = *target.m_pSMVolSnapInfoDS;
 
     IdTable volumes;
-    volumes.reserve(src.VolumeList.size());
-    dst.VolumeList.reserve(src.VolumeList.size());
-    for (const SMVolumeInfo& v : src.VolumeList) {
-        SMVolumeInfo copy(v);
-        copy.setDbOpMode(MMSM_DBOP_NEW);
-        copy.setCreationTime(0);
-        copy.setMountStatus(kMountStatusReplication);
-        copy.setMountStatusUpdateTime(0);
-        copy.setVolumeFlagsEx(v.getVolumeFlagsEx() | kVolumeFlagReplica);
-        copy.setCopyId(copyId);
-        copy.setRemoteOp(MMSM_REMOTE_OP_NONE);
-        copy.setRemoteOpStatus(MMSM_REMOTE_OP_STATUS_NONE);
-        copy.setVmHostId(0);
-        copy.setMountHostId(0);
-        copy.setMountDevice(std::string());
-        copy.setMountPath(std::string());
-        copy.setMountGUID(std::string());
-        copy.setReserveField1(v.getSMVolumeId());
-        volumes.put(v.getSMVolumeId(),
-                    addEntity(dst.VolumeList, std::move(copy), true, dst.volCounter, dst.VolumeIds));
-    }
+    appendRenumbered(src.VolumeList, dst.VolumeList, dst.volCounter, dst.VolumeIds, &volumes,
+                     [copyId](SMVolumeInfo& copy, const SMVolumeInfo& v) {
+                         markCopyJobVolume(copy, kMountStatusReplication, copyId);
+                         clearMountPlace(copy);
+                         copy.setVolumeFlagsEx(v.getVolumeFlagsEx() | kVolumeFlagReplica);
+                         copy.setReserveField1(v.getSMVolumeId());
+                         return true;
+                     });
 
     IdTable snaps;
-    snaps.reserve(src.SnapList.size());
-    dst.SnapList.reserve(src.SnapList.size());
-    for (const SMSnapInfo& s : src.SnapList) {
-        const std::int64_t flags = s.getSnapFlagsEx();
-        std::int64_t copyFlags = flags | kSnapFlagReplicationCopy;
-        if ((flags & kSnapFlagSecondary) != 0) {
-            // A secondary-array entry is replicated only as part of a metro
-            // group, and then as an ordinary snapshot.
-            if ((flags & kSnapFlagMetroGroup) == 0) continue;
-            copyFlags &= ~(kSnapFlagSecondary | kSnapFlagMetroGroup);
-        }
-        SMSnapInfo copy(s);
-        copy.setDbOpMode(MMSM_DBOP_NEW);
-        copy.setCreationTime(0);
-        copy.setUniqueIdentifier(std::string());
-        copy.setSnapDevice(std::string());
-        copy.setSnapFlagsEx(copyFlags);
-        if (s.getConnectionType() == kConnectionTypeReplicated) copy.setConnectionType(0);
-        snaps.put(s.getSMSnapId(),
-                  addEntity(dst.SnapList, std::move(copy), true, dst.snapCounter, dst.SnapIds));
-    }
+    appendRenumbered(src.SnapList, dst.SnapList, dst.snapCounter, dst.SnapIds, &snaps,
+                     [](SMSnapInfo& copy, const SMSnapInfo& s) {
+                         const std::int64_t flags = s.getSnapFlagsEx();
+                         std::int64_t copyFlags = flags | kSnapFlagReplicationCopy;
+                         if ((flags & kSnapFlagSecondary) != 0) {
+                             // A secondary-array entry is replicated only as part
+                             // of a metro group, and then as an ordinary snapshot.
+                             if ((flags & kSnapFlagMetroGroup) == 0) return false;
+                             copyFlags &= ~(kSnapFlagSecondary | kSnapFlagMetroGroup);
+                         }
+                         copy.setDbOpMode(MMSM_DBOP_NEW);
+                         copy.setCreationTime(0);
+                         copy.setUniqueIdentifier(std::string());
+                         copy.setSnapDevice(std::string());
+                         copy.setSnapFlagsEx(copyFlags);
+                         if (s.getConnectionType() == kConnectionTypeReplicated) copy.setConnectionType(0);
+                         return true;
+                     });
 
-    IdTable entries;
-    entries.reserve(src.MetaDataList.size());
-    dst.MetaDataList.reserve(src.MetaDataList.size());
-    for (const SMMetaDataInfo& m : src.MetaDataList) {
-        if (m.getDbOpMode() == MMSM_DBOP_TRANSIENT || m.getRefType() == kRefControlHost) continue;
-        SMMetaDataInfo copy(m);
-        copy.setDbOpMode(MMSM_DBOP_NEW);
+    finishRenumberedCopy(src, dst, volumes, snaps, [](SMMetaDataInfo& copy, const SMMetaDataInfo& m) {
         const int type = m.getMetaDataType();
         if (type == 6 || ((type == 0 || type == 1) && m.getRefType() == kRefSnap)) {
             // The replica form of the entry only travels with the message.
             copy.setMetaDataType(82);
             copy.setDbOpMode(MMSM_DBOP_TRANSIENT);
         }
-        copy.setRefId(remapRefId(m, volumes, snaps));
-        entries.put(m.getMetaDataId(),
-                    addEntity(dst.MetaDataList, std::move(copy), true, dst.metaDataCounter, dst.MetaDataIds));
-    }
-
-    dst.VolSnapMapList.reserve(src.VolSnapMapList.size());
-    for (const SMVolSnapMapInfo& mp : src.VolSnapMapList) {
-        SMVolSnapMapInfo copy(mp);
-        copy.setDbOpMode(MMSM_DBOP_NEW);
-        copy.setSMVolumeId(volumes.get(mp.getSMVolumeId()));
-        copy.setSMSnapId(snaps.get(mp.getSMSnapId()));
-        if (mp.getMetaDataId() >= 1) copy.setMetaDataId(entries.get(mp.getMetaDataId()));
-        addEntity(dst.VolSnapMapList, std::move(copy), true, dst.volSnapMapCounter, dst.VolSnapMapIds);
-    }
-
-    IdSet hosts;
-    for (const SMControlHostInfo& h : src.ControlHostList)
-        appendUnique(dst.ControlHostList, hosts, h, controlHostId);
-    IdSet engines;
-    for (const SMSnapShotEngineInfo& e : src.SnapShotEngineList)
-        appendUnique(dst.SnapShotEngineList, engines, e, engineId);
-
-    copyStoredHeader(src, dst);
+    });
     return 0;
 }
 
 int SMVolSnapInfo::cloneForBlockSnap(int jobId, int copyId, const std::map<int, int>& archFileMap,
                                      SMSnapShotEngineInfo& engine, SMVolSnapInfo& target,
                                      std::string& errorText, bool volumeJob) const {
-    if (&target == this) {
-        const SMVolSnapInfo source(*this);
-        return source.cloneForBlockSnap(jobId, copyId, archFileMap, engine, target, errorText, volumeJob);
-    }
+    // Into itself: from a separate copy of this request.
+    if (&target == this)
+        return SMVolSnapInfo(*this).cloneForBlockSnap(jobId, copyId, archFileMap, engine, target, errorText,
+                                                      volumeJob);
     // The engine may be an element of the target's list, which the reset
     // below empties.
     const SMSnapShotEngineInfo blockEngine(engine);
@@ -347,15 +391,9 @@ int SMVolSnapInfo::cloneForBlockSnap(int jobId, int copyId, const std::map<int, 
         copy.setCopyId(copyId);
         copy.setArchFileId(archFile->second);
         if (volumeJob) copy.setJobId(jobId);
-        copy.setDbOpMode(MMSM_DBOP_NEW);
+        markNewVolume(copy, kMountStatusCopy);
         copy.setRetryCount(0);
-        copy.setCreationTime(0);
-        copy.setMountStatusUpdateTime(0);
-        copy.setMountStatus(kMountStatusCopy);
-        copy.setMountHostId(0);
-        copy.setMountPath(std::string());
-        copy.setMountDevice(std::string());
-        copy.setMountGUID(std::string());
+        clearMountPlace(copy);
         newVolumes.push_back(addEntity(dst.VolumeList, std::move(copy), true, dst.volCounter, dst.VolumeIds));
     }
 
@@ -389,9 +427,7 @@ int SMVolSnapInfo::cloneForBlockSnap(int jobId, int copyId, const std::map<int, 
         addEntity(dst.VolSnapMapList, std::move(map), true, dst.volSnapMapCounter, dst.VolSnapMapIds);
     }
 
-    IdSet hosts;
-    for (const SMControlHostInfo& h : src.ControlHostList)
-        appendUnique(dst.ControlHostList, hosts, h, controlHostId);
+    appendMissing(dst.ControlHostList, src.ControlHostList, controlHostId, every<SMControlHostInfo>);
     // The block engine stands in for every engine of the source.
     if (!src.SnapShotEngineList.empty()) dst.SnapShotEngineList.push_back(blockEngine);
     return 0;
@@ -402,83 +438,37 @@ int SMVolSnapInfo::cloneForBlockSnap(int jobId, int copyId, const std::map<int, 
 // ---------------------------------------------------------------------------
 
 int SMVolSnapInfo::cloneForHPXAppAwareAppBackupCopy(SMVolSnapInfo& target, int copyId) const {
-    if (&target == this) {
-        const SMVolSnapInfo source(*this);
-        return source.cloneForHPXAppAwareAppBackupCopy(target, copyId);
-    }
+    // Into itself: from a separate copy of this request.
+    if (&target == this) return SMVolSnapInfo(*this).cloneForHPXAppAwareAppBackupCopy(target, copyId);
     const SMVolSnapInfoDS& src = *m_pSMVolSnapInfoDS;
     target.reset(0);
     SMVolSnapInfoDS& dst = *target.m_pSMVolSnapInfoDS;
 
     IdTable volumes;
-    volumes.reserve(src.VolumeList.size());
-    dst.VolumeList.reserve(src.VolumeList.size());
-    for (const SMVolumeInfo& v : src.VolumeList) {
-        SMVolumeInfo copy(v);
-        copy.setDbOpMode(MMSM_DBOP_NEW);
-        copy.setCreationTime(0);
-        copy.setRetryCount(0);
-        copy.setMountStatus(kMountStatusCopy);
-        copy.setMountStatusUpdateTime(0);
-        copy.setCopyId(copyId);
-        copy.setRemoteOp(MMSM_REMOTE_OP_NONE);
-        copy.setRemoteOpStatus(MMSM_REMOTE_OP_STATUS_NONE);
-        copy.setVmHostId(0);
-        volumes.put(v.getSMVolumeId(),
-                    addEntity(dst.VolumeList, std::move(copy), true, dst.volCounter, dst.VolumeIds));
-    }
+    appendRenumbered(src.VolumeList, dst.VolumeList, dst.volCounter, dst.VolumeIds, &volumes,
+                     [copyId](SMVolumeInfo& copy, const SMVolumeInfo&) {
+                         markCopyJobVolume(copy, kMountStatusCopy, copyId);
+                         copy.setRetryCount(0);
+                         return true;
+                     });
 
     IdTable snaps;
-    snaps.reserve(src.SnapList.size());
-    dst.SnapList.reserve(src.SnapList.size());
-    for (const SMSnapInfo& s : src.SnapList) {
-        SMSnapInfo copy(s);
-        copy.setDbOpMode(MMSM_DBOP_NEW);
-        copy.setCreationTime(0);
-        copy.setRetryCount(0);
-        snaps.put(s.getSMSnapId(),
-                  addEntity(dst.SnapList, std::move(copy), true, dst.snapCounter, dst.SnapIds));
-    }
+    appendRenumbered(src.SnapList, dst.SnapList, dst.snapCounter, dst.SnapIds, &snaps,
+                     [](SMSnapInfo& copy, const SMSnapInfo&) {
+                         copy.setDbOpMode(MMSM_DBOP_NEW);
+                         copy.setCreationTime(0);
+                         copy.setRetryCount(0);
+                         return true;
+                     });
 
-    IdTable entries;
-    entries.reserve(src.MetaDataList.size());
-    dst.MetaDataList.reserve(src.MetaDataList.size());
-    for (const SMMetaDataInfo& m : src.MetaDataList) {
-        if (m.getDbOpMode() == MMSM_DBOP_TRANSIENT || m.getRefType() == kRefControlHost) continue;
-        SMMetaDataInfo copy(m);
-        copy.setDbOpMode(MMSM_DBOP_NEW);
-        copy.setRefId(remapRefId(m, volumes, snaps));
-        entries.put(m.getMetaDataId(),
-                    addEntity(dst.MetaDataList, std::move(copy), true, dst.metaDataCounter, dst.MetaDataIds));
-    }
-
-    dst.VolSnapMapList.reserve(src.VolSnapMapList.size());
-    for (const SMVolSnapMapInfo& mp : src.VolSnapMapList) {
-        SMVolSnapMapInfo copy(mp);
-        copy.setDbOpMode(MMSM_DBOP_NEW);
-        copy.setSMVolumeId(volumes.get(mp.getSMVolumeId()));
-        copy.setSMSnapId(snaps.get(mp.getSMSnapId()));
-        if (mp.getMetaDataId() >= 1) copy.setMetaDataId(entries.get(mp.getMetaDataId()));
-        addEntity(dst.VolSnapMapList, std::move(copy), true, dst.volSnapMapCounter, dst.VolSnapMapIds);
-    }
-
-    IdSet hosts;
-    for (const SMControlHostInfo& h : src.ControlHostList)
-        appendUnique(dst.ControlHostList, hosts, h, controlHostId);
-    IdSet engines;
-    for (const SMSnapShotEngineInfo& e : src.SnapShotEngineList)
-        appendUnique(dst.SnapShotEngineList, engines, e, engineId);
-
-    copyStoredHeader(src, dst);
+    finishRenumberedCopy(src, dst, volumes, snaps, [](SMMetaDataInfo&, const SMMetaDataInfo&) {});
     return 0;
 }
 
 int SMVolSnapInfo::cloneVolSnapInfoByVolumeIds(const std::vector<int>& volumeIds,
                                                SMVolSnapInfo& target) const {
-    if (&target == this) {
-        const SMVolSnapInfo source(*this);
-        return source.cloneVolSnapInfoByVolumeIds(volumeIds, target);
-    }
+    // Into itself: from a separate copy of this request.
+    if (&target == this) return SMVolSnapInfo(*this).cloneVolSnapInfoByVolumeIds(volumeIds, target);
     // volumeIds may belong to the caller's copy of the target's state; read
     // it before the target is reset.
     const IdSet chosenVolumes(volumeIds.begin(), volumeIds.end());
@@ -530,16 +520,14 @@ int SMVolSnapInfo::cloneVolSnapInfoByVolumeIds(const std::vector<int>& volumeIds
         addEntity(dst.MetaDataList, std::move(copy), false, dst.metaDataCounter, dst.MetaDataIds);
     }
 
-    IdSet engines;
-    for (const SMSnapShotEngineInfo& e : src.SnapShotEngineList) {
-        if (chosenEngines.count(e.getSnapShotEngineId()) != 0)
-            appendUnique(dst.SnapShotEngineList, engines, e, engineId);
-    }
-    IdSet hosts;
-    for (const SMControlHostInfo& h : src.ControlHostList) {
-        if (chosenHosts.count(h.getControlHostId()) != 0)
-            appendUnique(dst.ControlHostList, hosts, h, controlHostId);
-    }
+    appendMissing(dst.SnapShotEngineList, src.SnapShotEngineList, engineId,
+                  [&chosenEngines](const SMSnapShotEngineInfo& e) {
+                      return chosenEngines.count(engineId(e)) != 0;
+                  });
+    appendMissing(dst.ControlHostList, src.ControlHostList, controlHostId,
+                  [&chosenHosts](const SMControlHostInfo& h) {
+                      return chosenHosts.count(controlHostId(h)) != 0;
+                  });
 
     copyStoredHeader(src, dst);
     dst.ExtendedFields = src.ExtendedFields;
@@ -627,34 +615,19 @@ bool SMVolSnapInfo::deleteReplicaObjects() {
 }
 
 void SMVolSnapInfo::mergeFromCopy(const SMVolSnapInfo& copy) {
-    if (&copy == this) {
-        const SMVolSnapInfo separate(copy);
-        mergeFromCopy(separate);
-        return;
-    }
+    if (&copy == this) return mergeFromCopy(SMVolSnapInfo(copy));
     SMVolSnapInfoDS& ds = *m_pSMVolSnapInfoDS;
     const SMVolSnapInfoDS& other = *copy.m_pSMVolSnapInfoDS;
 
     // An entity of the copy is taken when no entity here, including one taken
-    // earlier in this call, has its id.
-    IdSet ids;
-    ids.reserve(ds.VolumeList.size() + other.VolumeList.size());
-    for (const SMVolumeInfo& v : ds.VolumeList) ids.insert(v.getSMVolumeId());
-    for (const SMVolumeInfo& v : other.VolumeList) {
-        if (ids.insert(v.getSMVolumeId()).second) addVolume(v, false);
-    }
-
-    ids.clear();
-    for (const SMSnapInfo& s : ds.SnapList) ids.insert(s.getSMSnapId());
-    for (const SMSnapInfo& s : other.SnapList) {
-        if (ids.insert(s.getSMSnapId()).second) addSnap(s, false);
-    }
-
-    ids.clear();
-    for (const SMVolSnapMapInfo& mp : ds.VolSnapMapList) ids.insert(mp.getSMVolSnapMapId());
-    for (const SMVolSnapMapInfo& mp : other.VolSnapMapList) {
-        if (ids.insert(mp.getSMVolSnapMapId()).second) addVolSnapMap(mp, false);
-    }
+    // earlier in this call, has its id; it keeps its id.
+    addEachMissing(ds.VolumeList, other.VolumeList, &SMId<SMVolumeInfo>::get, every<SMVolumeInfo>,
+                   [this](const SMVolumeInfo& v) { addVolume(v, false); });
+    addEachMissing(ds.SnapList, other.SnapList, &SMId<SMSnapInfo>::get, every<SMSnapInfo>,
+                   [this](const SMSnapInfo& s) { addSnap(s, false); });
+    addEachMissing(ds.VolSnapMapList, other.VolSnapMapList, &SMId<SMVolSnapMapInfo>::get,
+                   every<SMVolSnapMapInfo>,
+                   [this](const SMVolSnapMapInfo& mp) { addVolSnapMap(mp, false); });
 
     // Metadata entries are matched by what they describe.
     std::unordered_set<MetaDataKey, MetaDataKeyHash> keys;
@@ -664,10 +637,7 @@ void SMVolSnapInfo::mergeFromCopy(const SMVolSnapInfo& copy) {
         if (keys.insert(keyOf(m)).second) addMetaData(m, m.getMetaDataId() <= 0);
     }
 
-    ids.clear();
-    for (const SMControlHostInfo& h : ds.ControlHostList) ids.insert(h.getControlHostId());
-    for (const SMControlHostInfo& h : other.ControlHostList)
-        appendUnique(ds.ControlHostList, ids, h, controlHostId);
+    appendMissing(ds.ControlHostList, other.ControlHostList, controlHostId, every<SMControlHostInfo>);
 
     recalculateCounters();
 }

@@ -4,6 +4,7 @@
 
 #include "core/DumpWriter.h"
 #include "platform/Format.h"
+#include "sm/container/SMPackedMetaData.h"
 #include "sm/container/SMVolSnapInfoDumpPieces.h"
 #include "snapmodel/platform/EvDebug.h"
 #include "snapmodel/sm/container/SMVolSnapInfo.h"
@@ -23,6 +24,18 @@ void appendEntity(std::string& out, std::string& scratch, const Entity& entity) 
         out += scratch;
     else
         out += snapmodel::dump::maskSecrets(scratch);
+}
+
+// A packed carrier holds whole entries in its text, so the credentials that
+// the entity dump hides by type would travel in the clear inside it.
+void appendEntity(std::string& out, std::string& scratch, const SMMetaDataInfo& entry) {
+    if ((entry.getPruneFlags() & snapmodel::smpack::kCarrierFlag) == 0) {
+        appendEntity<SMMetaDataInfo>(out, scratch, entry);
+        return;
+    }
+    SMMetaDataInfo masked(entry);
+    masked.setMetaData(snapmodel::smpack::maskSecretItems(entry.getMetaData()));
+    appendEntity<SMMetaDataInfo>(out, scratch, masked);
 }
 
 template <class List>

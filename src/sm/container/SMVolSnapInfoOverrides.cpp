@@ -34,6 +34,34 @@ std::size_t nthBar(const std::string& text, std::size_t from, std::size_t to, in
     return std::string::npos;
 }
 
+// The first record called name (compared exactly with the text before the
+// record's first '|') of a text of records each ended by "|::|": its start
+// and the position of its end marker.  false when there is none.
+bool findFirstRecord(const std::string& text, const std::string& name, std::size_t& start,
+                     std::size_t& end) {
+    const std::string marker(snapmodel::arrayconfig::kRecordEnd);
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = text.find(marker, from);
+        if (at == std::string::npos) return false;
+        const std::size_t bar = nthBar(text, from, at, 1);
+        const std::size_t nameEnd = bar == std::string::npos ? at : bar;
+        if (nameEnd - from == name.size() && text.compare(from, name.size(), name) == 0) {
+            start = from;
+            end = at;
+            return true;
+        }
+        from = at + marker.size();
+    }
+}
+
+// Where the value of the record [start, end) begins: after its second '|';
+// a record with fewer '|' is its own value.
+std::size_t valueStart(const std::string& text, std::size_t start, std::size_t end) {
+    const std::size_t second = nthBar(text, start, end, 2);
+    return second == std::string::npos ? start : second + 1;
+}
+
 SMMetaDataInfo* findHostEntry(std::vector<SMMetaDataInfo>& list, int hostId, int type) {
     for (SMMetaDataInfo& m : list) {
         if (m.getRefType() == kRefControlHost && m.getRefId() == hostId && m.getMetaDataType() == type)
@@ -76,28 +104,15 @@ bool SMVolSnapInfo::updateArrayConfig(int snapId, int controlHostId, const std::
     std::string text = config->getMetaData();
     if (text.empty()) return false;
     if (!storableValue(value)) return false;
+    const std::string recordEnd(ac::kRecordEnd);
 
-    // The records as the reader splits them, walked beside their positions.
-    const std::vector<ac::Record> records = ac::parseRecords(text);
-    const std::string end(ac::kRecordEnd);
     std::size_t start = 0;
-    int typeCode = 0;
-    bool found = false;
-    for (const ac::Record& record : records) {
-        const std::size_t recordEnd = text.find(end, start);
-        if (record.name == name) {
-            // The value runs from after the second '|' to the record end; a
-            // record with fewer '|' is its own value.
-            const std::size_t second = nthBar(text, start, recordEnd, 2);
-            const std::size_t valueStart = second == std::string::npos ? start : second + 1;
-            text.replace(valueStart, recordEnd - valueStart, value);
-            typeCode = record.type;
-            found = true;
-            break;
-        }
-        start = recordEnd + end.size();
-    }
-    if (!found) return false;
+    std::size_t end = 0;
+    if (!findFirstRecord(text, name, start, end)) return false;
+    // The type code as the readers take it from the record.
+    const int typeCode = ac::parseRecords(text.substr(start, end + recordEnd.size() - start)).front().type;
+    const std::size_t from = valueStart(text, start, end);
+    text.replace(from, end - from, value);
     config->setMetaData(text);
 
     std::string overrideRecord = name;
@@ -112,37 +127,29 @@ bool SMVolSnapInfo::updateArrayConfig(int snapId, int controlHostId, const std::
         entry.setRefId(hostId);
         entry.setRefType(kRefControlHost);
         entry.setMetaDataType(kTypeOverrides);
-        entry.setMetaData(overrideRecord + end);
+        entry.setMetaData(overrideRecord + recordEnd);
         entry.setDbOpMode(MMSM_DBOP_TRANSIENT);
         addMetaData(entry, true);
         return true;
     }
 
     std::string overrideText = overrides->getMetaData();
-    start = 0;
-    for (;;) {
-        const std::size_t recordEnd = overrideText.find(end, start);
-        if (recordEnd == std::string::npos) break;
-        const std::size_t first = nthBar(overrideText, start, recordEnd, 1);
-        const std::size_t nameEnd = first == std::string::npos ? recordEnd : first;
-        if (overrideText.compare(start, nameEnd - start, name) == 0 && nameEnd - start == name.size()) {
-            // Name and type stay; value and origin are written anew.  A record
-            // without a type field is written whole.
-            const std::size_t second = nthBar(overrideText, start, recordEnd, 2);
-            if (second == std::string::npos) {
-                overrideText.replace(start, recordEnd - start, overrideRecord);
-            } else {
-                std::string tail = value;
-                snapmodel::text::appendf(tail, "|%d", origin);
-                overrideText.replace(second + 1, recordEnd - second - 1, tail);
-            }
-            overrides->setMetaData(overrideText);
-            return true;
+    if (findFirstRecord(overrideText, name, start, end)) {
+        // Name and type stay; value and origin are written anew.  A record
+        // without a type field is written whole.
+        const std::size_t from = valueStart(overrideText, start, end);
+        if (from == start) {
+            overrideText.replace(start, end - start, overrideRecord);
+        } else {
+            std::string tail = value;
+            snapmodel::text::appendf(tail, "|%d", origin);
+            overrideText.replace(from, end - from, tail);
         }
-        start = recordEnd + end.size();
+        overrides->setMetaData(overrideText);
+        return true;
     }
     overrideText += overrideRecord;
-    overrideText += end;
+    overrideText += recordEnd;
     overrides->setMetaData(overrideText);
     return true;
 }

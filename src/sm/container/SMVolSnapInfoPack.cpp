@@ -14,17 +14,19 @@
 #include <vector>
 
 #include "platform/Format.h"
+#include "sm/SMText.h"
 #include "sm/container/SMListOps.h"
+#include "sm/container/SMPackedMetaData.h"
 #include "snapmodel/sm/container/SMVolSnapInfo.h"
 
 using snapmodel::smlist::addEntity;
 using snapmodel::smlist::eraseMatching;
+using snapmodel::smpack::kCarrierFlag;
 
 namespace {
 
 const char* const kFieldEnd = "|::|";
 const char* const kItemEnd = "|..|";
-constexpr int kCarrierFlag = 4;
 constexpr int kMaskBase = 3;  // type and text, which every item holds
 constexpr int kMaskReserve1 = 4;
 constexpr int kMaskReserve2 = 8;
@@ -49,25 +51,64 @@ struct Group {
     std::string items;
 };
 
-// The items a carrier text actually holds: every piece of the part after the
-// first '#' that a "|..|" ends, plus an unterminated rest that is not empty.
-std::size_t itemsPresent(const std::string& text) {
-    const std::size_t hash = text.find('#');
-    const std::size_t start = hash == std::string::npos ? 0 : hash + 1;
+// Calls visit(item, terminated) for every item of a carrier text, in order:
+// the pieces after the first '#' (of the whole text when there is none, as
+// unfolding reads it) that a "|..|" ends, then the unterminated rest, also
+// when it is empty.
+template <class Visit>
+void forEachItem(const std::string& text, Visit visit) {
     const std::string end(kItemEnd);
-    std::size_t items = 0;
-    std::size_t pos = start;
+    const std::size_t hash = text.find('#');
+    std::size_t pos = hash == std::string::npos ? 0 : hash + 1;
     for (;;) {
         const std::size_t at = text.find(end, pos);
-        if (at == std::string::npos) break;
-        ++items;
+        if (at == std::string::npos) {
+            visit(text.substr(pos), false);
+            return;
+        }
+        visit(text.substr(pos, at - pos), true);
         pos = at + end.size();
     }
-    if (pos < text.size()) ++items;
+}
+
+bool isSecretType(int type) { return type == 4 || type == 158 || type == 159; }
+
+}  // namespace
+
+namespace snapmodel {
+namespace smpack {
+
+std::size_t itemsPresent(const std::string& text) {
+    std::size_t items = 0;
+    forEachItem(text, [&items](const std::string& item, bool terminated) {
+        if (terminated || !item.empty()) ++items;
+    });
     return items;
 }
 
-}  // namespace
+std::string maskSecretItems(const std::string& text) {
+    const std::string fieldEnd(kFieldEnd);
+    const std::size_t hash = text.find('#');
+    std::string out(text, 0, hash == std::string::npos ? 0 : hash + 1);
+    out.reserve(text.size());
+    forEachItem(text, [&](const std::string& item, bool terminated) {
+        const std::size_t itemHash = item.find('#');
+        const std::size_t typeStart = itemHash == std::string::npos ? 0 : itemHash + 1;
+        const std::size_t typeEnd = item.find(fieldEnd, typeStart);
+        if (typeEnd != std::string::npos &&
+            isSecretType(smtext::readInt(item.substr(typeStart, typeEnd - typeStart)))) {
+            out.append(item, 0, typeEnd + fieldEnd.size());
+            out += "**";
+        } else {
+            out += item;
+        }
+        if (terminated) out += kItemEnd;
+    });
+    return out;
+}
+
+}  // namespace smpack
+}  // namespace snapmodel
 
 int SMVolSnapInfo::packMetaData(std::set<int>& ids, std::vector<SMMetaDataInfo>& carriers) const {
     using snapmodel::text::appendf;
@@ -156,7 +197,7 @@ int SMVolSnapInfo::unpackMetaData() {
         items.clear();
         m.unpack(items);
         // A count larger than the items in the text yields no invented items.
-        const std::size_t present = itemsPresent(m.getMetaData());
+        const std::size_t present = snapmodel::smpack::itemsPresent(m.getMetaData());
         if (items.size() > present) items.resize(present);
         for (SMMetaDataInfo& entry : items) unfolded.push_back(std::move(entry));
     }

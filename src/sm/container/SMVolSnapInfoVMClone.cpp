@@ -2,13 +2,17 @@
 // named in a JSON text, built from a request that describes the datastore
 // volumes of a virtualisation host (VMware or Hyper-V).
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/Json.h"
@@ -58,20 +62,12 @@ void logStatus(EvDebug& log, const Kind& kind, int volumeId, int status) {
 }
 
 // Reads the array member key of a JSON object into out; false when the
-// object has no such member or it is no array.  It uses the JSON adapter's
-// member access (hasArray, get); with an adapter that offers none, every
-// array member reads as absent and the preparation refuses its input.
-template <class V>
-auto arrayMember(const V& object, const char* key, V& out, int) -> decltype(object.hasArray(key), object.get(key), bool()) {
+// object has no such member or it is no array.
+bool arrayMember(const Value& object, const char* key, Value& out) {
     if (!object.hasArray(key)) return false;
     out = object.get(key);
     return true;
 }
-template <class V>
-bool arrayMember(const V&, const char*, V&, long) {
-    return false;
-}
-bool arrayMember(const Value& object, const char* key, Value& out) { return arrayMember(object, key, out, 0); }
 
 // Case-insensitive key of a name, as caseInSensStringCompare compares.
 std::string upperKey(const std::string& text) {
@@ -92,13 +88,21 @@ public:
             byArchFile_.emplace(v.getArchFileId(), i);
         }
         for (const SMVolSnapMapInfo& m : r.VolSnapMapList) snapsOfVolume_[m.getSMVolumeId()].push_back(m.getSMSnapId());
-        for (std::size_t i = 0; i < r.SnapList.size(); ++i) snapAt_.emplace(r.SnapList[i].getSMSnapId(), i);
-        for (const SMMetaDataInfo& md : r.MetaDataList) {
-            if (md.getMetaDataType() != props::kTypeHPXDatastoreType || md.getRefType() != meta::kRefVolume) continue;
-            if (datastoreType_.count(md.getRefId()) != 0) continue;
-            long type = -1;
-            if (!props::readLeadingNumber(md.getMetaData(), type)) type = -1;
-            datastoreType_.emplace(md.getRefId(), type);
+        for (std::size_t i = 0; i < r.SnapList.size(); ++i) snapsAt_[r.SnapList[i].getSMSnapId()].push_back(i);
+        for (std::size_t i = 0; i < r.MetaDataList.size(); ++i) {
+            const SMMetaDataInfo& md = r.MetaDataList[i];
+            if (md.getMetaDataType() == props::kTypeHPXDatastoreType && md.getRefType() == meta::kRefVolume &&
+                datastoreType_.count(md.getRefId()) == 0) {
+                long type = -1;
+                if (!props::readLeadingNumber(md.getMetaData(), type)) type = -1;
+                datastoreType_.emplace(md.getRefId(), type);
+            }
+            // Transient entries and those of control hosts reach no machine.
+            if (md.getDbOpMode() == MMSM_DBOP_TRANSIENT || md.getRefType() == meta::kRefControlHost) continue;
+            if (md.getRefType() == meta::kRefSnap)
+                snapMetaAt_[md.getRefId()].push_back(i);
+            else
+                everyMachineMeta_.push_back(i);
         }
     }
 
@@ -119,9 +123,38 @@ public:
         return it == snapsOfVolume_.end() ? nullptr : &it->second;
     }
 
+    // The first snapshot (list order) with the id, or null.
     const SMSnapInfo* snap(int snapId) const {
-        auto it = snapAt_.find(snapId);
-        return it == snapAt_.end() ? nullptr : &r_.SnapList[it->second];
+        auto it = snapsAt_.find(snapId);
+        return it == snapsAt_.end() ? nullptr : &r_.SnapList[it->second.front()];
+    }
+
+    // Positions, in list order, of every snapshot whose id is in the set.
+    std::vector<std::size_t> snapPositions(const std::unordered_set<int>& snapIds) const {
+        std::vector<std::size_t> at;
+        for (int snapId : snapIds) {
+            auto it = snapsAt_.find(snapId);
+            if (it != snapsAt_.end()) at.insert(at.end(), it->second.begin(), it->second.end());
+        }
+        std::sort(at.begin(), at.end());
+        return at;
+    }
+
+    // Positions, in list order, of the metadata entries a machine with these
+    // snapshots receives: every kept entry that refers to no snapshot, and
+    // those that refer to one of its snapshots.
+    std::vector<std::size_t> metaDataPositions(const std::unordered_set<int>& snapIds) const {
+        std::vector<std::size_t> ofSnaps;
+        for (int snapId : snapIds) {
+            auto it = snapMetaAt_.find(snapId);
+            if (it != snapMetaAt_.end()) ofSnaps.insert(ofSnaps.end(), it->second.begin(), it->second.end());
+        }
+        std::sort(ofSnaps.begin(), ofSnaps.end());
+        std::vector<std::size_t> at;
+        at.reserve(everyMachineMeta_.size() + ofSnaps.size());
+        std::merge(everyMachineMeta_.begin(), everyMachineMeta_.end(), ofSnaps.begin(), ofSnaps.end(),
+                   std::back_inserter(at));
+        return at;
     }
 
     // As getHPXDatastoreTypeForVol: the first type-101 entry, -1 when none.
@@ -142,8 +175,10 @@ private:
     std::unordered_map<std::string, std::size_t> byPath_;
     std::unordered_map<int, std::size_t> byArchFile_;
     std::unordered_map<int, std::vector<int>> snapsOfVolume_;
-    std::unordered_map<int, std::size_t> snapAt_;
+    std::unordered_map<int, std::vector<std::size_t>> snapsAt_;
     std::unordered_map<int, std::int64_t> datastoreType_;
+    std::vector<std::size_t> everyMachineMeta_;
+    std::unordered_map<int, std::vector<std::size_t>> snapMetaAt_;
 };
 
 // The datastore record of one snapshot of a datastore view.
@@ -160,25 +195,40 @@ std::string datastoreRecord(SMHPXVolumeInfo& view, SMHPXSnapInfo& snap, const Ki
 }
 
 // Sets the text of the request's first datastore record of each snapshot, or
-// adds one (as updateMetadata does), with one index over the request's
-// metadata instead of a search per record.
+// adds one, with the outcome of one updateMetadata call per record.  The
+// writes are gathered and applied at the end, texts first: writing through the
+// request's mutable list would make each later add search the whole list for
+// its temporary id again.
 class RecordWriter {
 public:
-    explicit RecordWriter(SMVolSnapInfo& request) : request_(request) {
+    explicit RecordWriter(const SMVolSnapInfo& request) {
         std::size_t i = 0;
         for (auto it = request.metaDataListBegin(); it != request.metaDataListEnd(); ++it, ++i)
-            if (isRecord(*it)) at_.emplace(it->getRefId(), i);
+            if (isRecord(*it)) existing_.emplace(it->getRefId(), i);
     }
 
-    void write(int snapId, const std::string& text) {
-        auto it = at_.find(snapId);
-        if (it != at_.end()) {
-            (request_.metaDataListBegin() + static_cast<long>(it->second))->setMetaData(text);
+    void write(int snapId, std::string text) {
+        auto it = existing_.find(snapId);
+        if (it != existing_.end()) {
+            rewritten_[it->second] = std::move(text);
             return;
         }
-        request_.addMetaData(
-            props::newEntry(props::kTypeDatastoreRecord, meta::kRefSnap, snapId, MMSM_DBOP_NEW, text), true);
-        at_.emplace(snapId, static_cast<std::size_t>(request_.numOfMetaData() - 1));
+        auto added = addedAt_.emplace(snapId, added_.size());
+        if (added.second)
+            added_.emplace_back(snapId, std::move(text));
+        else
+            added_[added.first->second].second = std::move(text);
+    }
+
+    void apply(SMVolSnapInfo& request) {
+        if (!rewritten_.empty()) {
+            const auto begin = request.metaDataListBegin();
+            for (auto& entry : rewritten_) (begin + static_cast<long>(entry.first))->setMetaData(entry.second);
+        }
+        for (const auto& entry : added_)
+            request.addMetaData(
+                props::newEntry(props::kTypeDatastoreRecord, meta::kRefSnap, entry.first, MMSM_DBOP_NEW, entry.second),
+                true);
     }
 
 private:
@@ -186,13 +236,15 @@ private:
         return md.getRefType() == meta::kRefSnap && md.getMetaDataType() == props::kTypeDatastoreRecord;
     }
 
-    SMVolSnapInfo& request_;
-    std::unordered_map<int, std::size_t> at_;
+    std::unordered_map<int, std::size_t> existing_;        // snapshot id -> its first record in the request
+    std::unordered_map<std::size_t, std::string> rewritten_;  // position -> newest text
+    std::vector<std::pair<int, std::string>> added_;       // new records in the order of their first write
+    std::unordered_map<int, std::size_t> addedAt_;
 };
 
 // The request of one virtual machine.  The source is only read.
-SMVolSnapInfo prepareMachine(const SMVolSnapInfoDS& source, const SourceIndex& index, const Kind& kind,
-                             const Value& machine, const Value& list, std::int64_t actionFlags) {
+void prepareMachine(const SMVolSnapInfoDS& source, const SourceIndex& index, const Kind& kind, const Value& machine,
+                    const Value& list, std::int64_t actionFlags, SMVolSnapInfo& request) {
     const SMVolumeInfo& firstVolume = source.VolumeList.front();
 
     SMVolumeInfo machineVolume(firstVolume);
@@ -204,7 +256,6 @@ SMVolSnapInfo prepareMachine(const SMVolSnapInfoDS& source, const SourceIndex& i
                                        ? (static_cast<std::int64_t>(firstVolume.getVolumeFlags()) | kVolumeIsVirtualMachine)
                                        : kVolumeIsVirtualMachine);
 
-    SMVolSnapInfo request;
     const int machineVolumeId = request.addVolume(machineVolume, true);
 
     std::map<std::string, SMHPXVolumeInfo> datastores;  // by guid, ascending
@@ -255,15 +306,12 @@ SMVolSnapInfo prepareMachine(const SMVolSnapInfoDS& source, const SourceIndex& i
         datastores[guid] = std::move(view);
     }
 
-    for (const SMSnapInfo& snap : source.SnapList)
-        if (machineSnaps.count(snap.getSMSnapId()) != 0) request.addSnap(snap, false);
+    for (std::size_t at : index.snapPositions(machineSnaps)) request.addSnap(source.SnapList[at], false);
 
     // Each entry is copied before its reference is changed: the source keeps
     // referring to its own volumes.
-    for (const SMMetaDataInfo& md : source.MetaDataList) {
-        if (md.getDbOpMode() == MMSM_DBOP_TRANSIENT || md.getRefType() == meta::kRefControlHost) continue;
-        if (md.getRefType() == meta::kRefSnap && machineSnaps.count(md.getRefId()) == 0) continue;
-        SMMetaDataInfo copy(md);
+    for (std::size_t at : index.metaDataPositions(machineSnaps)) {
+        SMMetaDataInfo copy(source.MetaDataList[at]);
         if (copy.getRefType() == meta::kRefVolume) copy.setRefId(machineVolumeId);
         request.addMetaData(copy, false);
     }
@@ -282,7 +330,7 @@ SMVolSnapInfo prepareMachine(const SMVolSnapInfoDS& source, const SourceIndex& i
     for (auto& datastore : datastores)
         for (SMHPXSnapInfo& snapView : datastore.second.GetSnapInfo())
             records.write(snapView.GetSnapId(), datastoreRecord(datastore.second, snapView, kind, withUniqueIds));
-    return request;
+    records.apply(request);
 }
 
 int prepareClones(SMVolSnapInfo& source, const SMVolSnapInfoDS& r, const Kind& kind, const std::string& json,
@@ -302,8 +350,9 @@ int prepareClones(SMVolSnapInfo& source, const SMVolSnapInfoDS& r, const Kind& k
         !r.SnapShotEngineList.empty() && (r.SnapShotEngineList.front().getCapabilitiesEx() & kEngineCapFlagForVm) != 0;
     const std::int64_t actionFlags = (engineFlag ? kActionFlagForVm : 0) | r.SnapActionFlags;
 
-    // Built apart and appended at the end: out may hold this request.
-    std::vector<SMVolSnapInfo> prepared;
+    // Built apart and appended at the end: out may hold this request.  Held
+    // by pointer so that a growing list does not copy whole requests.
+    std::vector<std::unique_ptr<SMVolSnapInfo>> prepared;
     const SourceIndex index(r);
     for (std::size_t i = 0; i < machines.size(); ++i) {
         const Value machine = machines.at(i);
@@ -328,10 +377,11 @@ int prepareClones(SMVolSnapInfo& source, const SMVolSnapInfoDS& r, const Kind& k
             logStatus(log, kind, firstVolume.getSMVolumeId(), status);
             return -1;
         }
-        prepared.push_back(prepareMachine(r, index, kind, machine, datastores, actionFlags));
+        prepared.push_back(std::make_unique<SMVolSnapInfo>());
+        prepareMachine(r, index, kind, machine, datastores, actionFlags, *prepared.back());
     }
     out.reserve(out.size() + prepared.size());
-    for (SMVolSnapInfo& request : prepared) out.push_back(request);
+    for (const auto& request : prepared) out.push_back(*request);
     return 0;
 }
 

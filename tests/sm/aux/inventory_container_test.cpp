@@ -11,6 +11,8 @@
 #include "snapmodel/core/WireMemory.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "snapmodel/sm/aux/SMVolSnapArrayInfo.h"
+#include "sm/aux/AuxTestSupport.h"
+#include "sm/aux/InventoryTestWire.h"
 #include "xdr/XdrTestUtil.h"
 
 namespace {
@@ -75,14 +77,7 @@ std::vector<int> volumeIds(const SMVolSnapArrayInfoIn& inv) {
 }
 std::vector<int> lunIds(const SMVolSnapArrayInfoIn& inv) { return idsOf(inv.LUNListBegin(), inv.LUNListEnd()); }
 
-// A wire structure that releases what it owns.
-struct OwnedInventoryWire {
-    MM_SMVolSnapArrayInfo w;
-    OwnedInventoryWire() { std::memset(static_cast<void*>(&w), 0, sizeof w); }
-    ~OwnedInventoryWire() { MMMsgSnapWrapper::freeXDRStruct(w); }
-    OwnedInventoryWire(const OwnedInventoryWire&) = delete;
-    OwnedInventoryWire& operator=(const OwnedInventoryWire&) = delete;
-};
+using OwnedInventoryWire = inventory_test::OwnedWire<MM_SMVolSnapArrayInfo>;
 
 // ---------------------------------------------------------------------------
 // Keys
@@ -182,11 +177,14 @@ TEST(InventoryTemporaryIds, FreshInventoryCountsDownPerKind) {
     }
     int own = 7;
     inv.addArray(makeArray("d"), own);  // keeps its id, the counter stays
+    int present = 0;
+    inv.addArray(makeArray("b"), present);  // found: the counter stays too
     int next = 0;
     inv.addArray(makeArray("e"), next);
     got.push_back(own);
+    got.push_back(present);
     got.push_back(next);
-    EXPECT_EQ((std::vector<int>{-1, -2, -3, 7, -4}), got);
+    EXPECT_EQ((std::vector<int>{-1, -2, -3, 7, -2, -4}), got);
     EXPECT_EQ((std::vector<int>{-1, -2, -3, 7, -4}), arrayIds(inv));
 
     // Each kind has its own counter.
@@ -376,20 +374,7 @@ TEST(InventoryWire, FillingTwiceThenReleasingLeavesNothingOwned) {
 
 TEST(InventoryWire, EveryAllocationFailureReportsMinusOneAndLeavesAReleasableStructure) {
     const SMVolSnapArrayInfo inv(smallInventory());
-    for (long budget = 0; budget < 40; ++budget) {
-        OwnedInventoryWire wire;
-        int rc;
-        {
-            snapmodel::wire::faults::FailAllocationsAfter fail(budget);
-            rc = inv.fillXDRStruct(wire.w);
-        }
-        if (rc == 0) {
-            EXPECT_STREQ("reserve", wire.w.ReserveFieldStr);
-            return;
-        }
-        EXPECT_EQ(-1, rc) << budget;
-    }
-    FAIL() << "the fill never succeeded";
+    aux_test::expectEveryAllocationFailureReported<MM_SMVolSnapArrayInfo>(inv);
 }
 
 TEST(InventoryWire, CountWithoutArrayReadsAsEmptyList) {

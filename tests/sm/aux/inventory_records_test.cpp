@@ -10,6 +10,7 @@
 #include "snapmodel/core/WireMemory.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "snapmodel/sm/aux/SMArrayInventory.h"
+#include "sm/aux/InventoryTestWire.h"
 #include "xdr/XdrTestUtil.h"
 
 namespace {
@@ -86,15 +87,7 @@ RECORD_TRAITS(LunRecord, SMLUNInfoIn, SMLUNInfo, MM_SMLUNInfo, SNAPMODEL_SMLUNIN
 RECORD_TRAITS(MountPathRecord, SMArrayMountPathMapInfoInt, SMArrayMountPathMapInfo, MM_SMArrayMountPathMap,
               SNAPMODEL_SMARRAYMOUNTPATHMAPINFO_FIELDS)
 
-// A wire structure that releases what it owns.
-template <class W>
-struct OwnedWire {
-    W w{};
-    OwnedWire() { std::memset(static_cast<void*>(&w), 0, sizeof w); }
-    ~OwnedWire() { MMMsgSnapWrapper::freeXDRStruct(w); }
-    OwnedWire(const OwnedWire&) = delete;
-    OwnedWire& operator=(const OwnedWire&) = delete;
-};
+using inventory_test::OwnedWire;
 
 template <class R>
 class InventoryRecordTest : public ::testing::Test {};
@@ -209,17 +202,25 @@ TYPED_TEST(InventoryRecordTest, SelfAssignmentAndCopiesAreIndependent) {
     EXPECT_EQ(kRows[1].i32, info.getId());
 }
 
-TYPED_TEST(InventoryRecordTest, MovedFromFacadeReportsMinusOneUntilAssigned) {
+TYPED_TEST(InventoryRecordTest, MovedFromFacadeIsANewRecordAndMovesKeepTheValues) {
     using R = TypeParam;
     OwnedWire<typename R::Wire> source;
     R::setWire(source.w, kRows[1]);
     typename R::Info info(source.w);
     typename R::Info moved(std::move(info));
-    EXPECT_EQ(kRows[1].i32, moved.getId());
 
+    // A facade holds a storage object until it is destroyed: the moved-from
+    // one reads and fills as a new record.
     OwnedWire<typename R::Wire> w;
-    EXPECT_EQ(-1, info.fillXDRStruct(w.w));  // NOLINT(bugprone-use-after-move)
-    info = moved;
+    EXPECT_EQ(0, info.getId());  // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(0, info.fillXDRStruct(w.w));
+    EXPECT_TRUE(allZero(w.w));
+
+    typename R::Info assigned;
+    assigned = std::move(moved);
+    EXPECT_EQ(0, assigned.fillXDRStruct(w.w));
+    R::checkWire(w.w, kRows[1]);
+    info = assigned;
     EXPECT_EQ(0, info.fillXDRStruct(w.w));
     R::checkWire(w.w, kRows[1]);
 }

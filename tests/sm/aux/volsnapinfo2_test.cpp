@@ -12,16 +12,12 @@
 #include "snapmodel/core/WireMemory.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "snapmodel/sm/aux/SMVolSnapInfo2.h"
+#include "sm/aux/AuxTestSupport.h"
+#include "sm/aux/InventoryTestWire.h"
 
 namespace {
 
-struct OwnedRequestWire {
-    MM_SMVolSnapInfo2 w;
-    OwnedRequestWire() { std::memset(static_cast<void*>(&w), 0, sizeof w); }
-    ~OwnedRequestWire() { MMMsgSnapWrapper::freeXDRStruct(w); }
-    OwnedRequestWire(const OwnedRequestWire&) = delete;
-    OwnedRequestWire& operator=(const OwnedRequestWire&) = delete;
-};
+using OwnedRequestWire = inventory_test::OwnedWire<MM_SMVolSnapInfo2>;
 
 SMArrayInfo makeArray(const std::string& name, int clientId) {
     SMArrayInfoIn in;
@@ -151,6 +147,42 @@ TEST(VolSnapInfo2ArrayElements, IdsAndKeysOfTheEnteredVolumesAndLuns) {
     EXPECT_EQ(-2, inv.LUNList.LUNList_val[1].ArrayVolumeId);
     EXPECT_STREQ("lun2", inv.LUNList.LUNList_val[2].Name);
     EXPECT_EQ(nullptr, inv.LUNList.LUNList_val[2].Path);
+}
+
+TEST(VolSnapInfo2ArrayElements, VolumesEnteredByNameAndByPathFindEachOtherUnderTheirOwnKeys) {
+    // addArrayVolume keys by path and client only; addArrayElements keys a
+    // path-less volume by its name as well.  Each sees the other's volumes.
+    SMVolSnapInfo2 request;
+    int id = 0;
+    request.addArray(makeArray("arr", 5), id);
+    auto pathless = [](const char* name) {
+        SMArrayVolumeInfo v;
+        v.setName(name);
+        v.setClientId(5);
+        return v;
+    };
+    struct Step {
+        const char* how;  // "path": addArrayVolume, "name": addArrayElements
+        const char* volume;
+        int id;
+    };
+    const Step steps[] = {
+        {"path", "x", -1},  // new
+        {"name", "x", -1},  // found by name
+        {"name", "y", -2},  // another name: a volume of its own
+        {"path", "z", -1},  // path-less of client 5: the first one
+        {"name", "y", -2},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.how) + " " + s.volume);
+        id = 0;
+        if (std::string(s.how) == "path")
+            EXPECT_EQ(1, request.addArrayVolume(pathless(s.volume), id));
+        else
+            EXPECT_TRUE(request.addArrayElements("arr", s.volume, id, "", ""));
+        EXPECT_EQ(s.id, id);
+    }
+    EXPECT_EQ(" [A-1: -1] [SP-0:] [AV-2: -1 -2] [L-0:] [MP-0:]", inventorySummaryOf(request));
 }
 
 TEST(VolSnapInfo2ArrayElements, ClientIdOfTheLastArrayWithTheNameAndReceivedVolumesAreFound) {
@@ -299,17 +331,9 @@ TEST(VolSnapInfo2Wire, EmptyInventoryLeavesItsCountsZeroAndFillTwiceThenReleaseF
 
 TEST(VolSnapInfo2Wire, EveryAllocationFailureReportsMinusOneAndLeavesAReleasableStructure) {
     SMVolSnapInfo2 request = sampleRequest();
-    for (long budget = 0; budget < 200; ++budget) {
-        OwnedRequestWire wire;
-        int rc;
-        {
-            snapmodel::wire::faults::FailAllocationsAfter fail(budget);
-            rc = request.fillXDRStruct(wire.w);
-        }
-        if (rc == 0) return;
-        EXPECT_EQ(-1, rc) << budget;
-    }
-    FAIL() << "the fill never succeeded";
+    aux_test::expectEveryAllocationFailureReported<MM_SMVolSnapInfo2>(
+        [&request](MM_SMVolSnapInfo2& w) { return request.fillXDRStruct(w); },
+        [](MM_SMVolSnapInfo2& w) { MMMsgSnapWrapper::freeXDRStruct(w); });
 }
 
 // ---------------------------------------------------------------------------

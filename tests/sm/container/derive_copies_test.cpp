@@ -1,6 +1,7 @@
 // Requests derived into a target: replication, block-snapshot,
 // application-aware and per-volume copies.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,10 +13,6 @@
 using namespace derivetest;
 
 namespace {
-
-struct Probe : SMVolSnapInfo {
-    SMVolSnapInfoDS& ds() { return *m_pSMVolSnapInfoDS; }
-};
 
 const int64_t kBit24 = 0x1000000;
 const int64_t kBit34 = 0x400000000LL;
@@ -149,35 +146,22 @@ TEST(SMVolSnapInfoCloneForReplication, CopiesRenumbersAndMarks) {
         EXPECT_EQ(1, x.getDbOpMode());
     }
 
-    struct Want {
-        int id, type, refType, refId, mode;
-        const char* text;
-    } want[] = {
-        {-1, 0, 1, -2, 1, "vol type 0"},     {-2, 82, 2, -1, -1, "snap type 1"},
-        {-3, 7, 2, 0, 1, "of dropped snap"}, {-4, 82, 4, 0, -1, "request type 6"},
-        {-5, 9, 3, 0, 1, "map ref"},         {-6, 10, 12, 0, 1, "mount snap ref"},
-    };
-    const std::vector<SMMetaDataInfo> m = metas(t);
-    ASSERT_EQ(6u, m.size());
-    for (std::size_t i = 0; i < m.size(); ++i) {
-        EXPECT_EQ(want[i].id, m[i].getMetaDataId()) << i;
-        EXPECT_EQ(want[i].type, m[i].getMetaDataType()) << i;
-        EXPECT_EQ(want[i].refType, m[i].getRefType()) << i;
-        EXPECT_EQ(want[i].refId, m[i].getRefId()) << i;
-        EXPECT_EQ(want[i].mode, m[i].getDbOpMode()) << i;
-        EXPECT_EQ(want[i].text, m[i].getMetaData()) << i;
-    }
-
-    const std::vector<SMVolSnapMapInfo> mp = maps(t);
-    ASSERT_EQ(4u, mp.size());
-    const int wantMaps[][4] = {{-1, -2, -1, -1}, {-2, -1, 0, 0}, {-3, -1, -2, 0}, {-4, -1, 0, -6}};
-    for (std::size_t i = 0; i < mp.size(); ++i) {
-        EXPECT_EQ(wantMaps[i][0], mp[i].getSMVolSnapMapId()) << i;
-        EXPECT_EQ(wantMaps[i][1], mp[i].getSMVolumeId()) << i;
-        EXPECT_EQ(wantMaps[i][2], mp[i].getSMSnapId()) << i;
-        EXPECT_EQ(wantMaps[i][3], mp[i].getMetaDataId()) << i;
-        EXPECT_EQ(1, mp[i].getDbOpMode());
-    }
+    EXPECT_EQ((std::vector<MdRow>{
+                  {-1, 0, 1, -2, "vol type 0", 1},
+                  {-2, 82, 2, -1, "snap type 1", -1},
+                  {-3, 7, 2, 0, "of dropped snap", 1},
+                  {-4, 82, 4, 0, "request type 6", -1},
+                  {-5, 9, 3, 0, "map ref", 1},
+                  {-6, 10, 12, 0, "mount snap ref", 1},
+              }),
+              metaRows(t));
+    EXPECT_EQ((std::vector<MapRow>{
+                  {-1, -2, -1, -1, 1},
+                  {-2, -1, 0, 0, 1},
+                  {-3, -1, -2, 0, 1},
+                  {-4, -1, 0, -6, 1},
+              }),
+              mapRows(t));
 
     EXPECT_EQ((std::vector<int>{3, 4}), hostIds(t));
     EXPECT_EQ((std::vector<int>{53}), engineIds(t));
@@ -191,13 +175,24 @@ TEST(SMVolSnapInfoCloneForReplication, CopiesRenumbersAndMarks) {
     EXPECT_EQ(6, t.ds().metaDataCounter);
 }
 
-TEST(SMVolSnapInfoCloneForReplication, IntoItself) {
-    Probe a = source();
-    Probe b = source();
-    Probe expected;
-    b.cloneForReplication(expected, 3);
-    EXPECT_EQ(0, a.cloneForReplication(a, 3));
-    EXPECT_EQ(dumpOf(expected), dumpOf(a));
+// A copy into its own source works as from a separate copy of the source.
+TEST(SMVolSnapInfoDerivedCopies, IntoItself) {
+    struct Case {
+        const char* name;
+        std::function<int(const SMVolSnapInfo&, SMVolSnapInfo&)> derive;
+    } cases[] = {
+        {"replication", [](const SMVolSnapInfo& s, SMVolSnapInfo& t) { return s.cloneForReplication(t, 3); }},
+        {"application-aware",
+         [](const SMVolSnapInfo& s, SMVolSnapInfo& t) { return s.cloneForHPXAppAwareAppBackupCopy(t, 3); }},
+    };
+    for (const Case& k : cases) {
+        Probe a = source();
+        Probe expected;
+        EXPECT_EQ(0, k.derive(source(), expected)) << k.name;
+        EXPECT_EQ(0, k.derive(a, a)) << k.name;
+        EXPECT_EQ(dumpOf(expected), dumpOf(a)) << k.name;
+        EXPECT_FALSE(volumes(a).empty()) << k.name;
+    }
 }
 
 // ---------------------------------------------------------------- block snapshots
@@ -372,27 +367,22 @@ TEST(SMVolSnapInfoCloneForHPXAppAware, CopiesEverythingStored) {
     EXPECT_EQ(0, s[2].getRetryCount());
     EXPECT_EQ(0, s[2].getCreationTime());
 
-    struct Want {
-        int id, type, refType, refId;
-    } want[] = {{-1, 0, 1, -2}, {-2, 1, 2, -1}, {-3, 7, 2, -2},
-                {-4, 6, 4, 0},  {-5, 9, 3, 0},  {-6, 10, 12, 0}};
-    const std::vector<SMMetaDataInfo> m = metas(t);
-    ASSERT_EQ(6u, m.size());
-    for (std::size_t i = 0; i < m.size(); ++i) {
-        EXPECT_EQ(want[i].id, m[i].getMetaDataId()) << i;
-        EXPECT_EQ(want[i].type, m[i].getMetaDataType()) << i;
-        EXPECT_EQ(want[i].refType, m[i].getRefType()) << i;
-        EXPECT_EQ(want[i].refId, m[i].getRefId()) << i;
-        EXPECT_EQ(1, m[i].getDbOpMode()) << i;
-    }
-    const std::vector<SMVolSnapMapInfo> mp = maps(t);
-    ASSERT_EQ(4u, mp.size());
-    const int wantMaps[][3] = {{-2, -1, -1}, {-1, -2, 0}, {-1, -3, 0}, {-1, 0, -6}};
-    for (std::size_t i = 0; i < mp.size(); ++i) {
-        EXPECT_EQ(wantMaps[i][0], mp[i].getSMVolumeId()) << i;
-        EXPECT_EQ(wantMaps[i][1], mp[i].getSMSnapId()) << i;
-        EXPECT_EQ(wantMaps[i][2], mp[i].getMetaDataId()) << i;
-    }
+    EXPECT_EQ((std::vector<MdRow>{
+                  {-1, 0, 1, -2, "vol type 0", 1},
+                  {-2, 1, 2, -1, "snap type 1", 1},
+                  {-3, 7, 2, -2, "of dropped snap", 1},
+                  {-4, 6, 4, 0, "request type 6", 1},
+                  {-5, 9, 3, 0, "map ref", 1},
+                  {-6, 10, 12, 0, "mount snap ref", 1},
+              }),
+              metaRows(t));
+    EXPECT_EQ((std::vector<MapRow>{
+                  {-1, -2, -1, -1, 1},
+                  {-2, -1, -2, 0, 1},
+                  {-3, -1, -3, 0, 1},
+                  {-4, -1, 0, -6, 1},
+              }),
+              mapRows(t));
     EXPECT_EQ((std::vector<int>{3, 4}), hostIds(t));
     EXPECT_EQ((std::vector<int>{53}), engineIds(t));
     EXPECT_EQ(1, t.getJobId());

@@ -5,60 +5,45 @@
 // derived requests of the SM request container.
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "core_fixture.h"
 #include "snapmodel/sm/container/SMVolSnapInfo.h"
 
 namespace derivetest {
 
+// A container whose record the tests reach, for the values that have no
+// accessor of their own.
+using Probe = smtest::Request;
+
+// The container-wide builders, with the arguments these tests give most.
 inline SMVolumeInfo vol(int id, int64_t flags = 0) {
-    SMVolumeInfo v;
-    v.setSMVolumeId(id);
+    SMVolumeInfo v = smtest::volume(id);
     v.setVolumeFlagsEx(flags);
     return v;
 }
 
 inline SMSnapInfo snap(int id, int64_t flags = 0, int host = 0) {
-    SMSnapInfo s;
-    s.setSMSnapId(id);
+    SMSnapInfo s = smtest::snap(id);
     s.setSnapFlagsEx(flags);
     s.setControlHostId(host);
     return s;
 }
 
+// The reference first, then the type.
 inline SMMetaDataInfo md(int id, int refType, int refId, int type, const std::string& text = "",
                          int dbOpMode = 0) {
-    SMMetaDataInfo m;
-    m.setMetaDataId(id);
-    m.setRefType(refType);
-    m.setRefId(refId);
-    m.setMetaDataType(type);
-    m.setMetaData(text);
-    m.setDbOpMode(static_cast<MMSMDbOpMode>(dbOpMode));
-    return m;
+    return smtest::md(id, type, refType, refId, text, dbOpMode);
 }
 
 inline SMVolSnapMapInfo vsmap(int id, int volumeId, int snapId, int metaDataId = 0) {
-    SMVolSnapMapInfo m;
-    m.setSMVolSnapMapId(id);
-    m.setSMVolumeId(volumeId);
-    m.setSMSnapId(snapId);
-    m.setMetaDataId(metaDataId);
-    return m;
+    return smtest::map(id, volumeId, snapId, metaDataId);
 }
 
-inline SMControlHostInfo host(int id) {
-    SMControlHostInfo h;
-    h.setControlHostId(id);
-    return h;
-}
-
-inline SMSnapShotEngineInfo engine(int id) {
-    SMSnapShotEngineInfo e;
-    e.setSnapShotEngineId(id);
-    return e;
-}
+using smtest::engine;
+using smtest::host;
 
 // Lists copied out of a container, for whole-list comparisons.
 inline std::vector<SMVolumeInfo> volumes(const SMVolSnapInfo& c) {
@@ -93,17 +78,33 @@ std::vector<int> column(const List& list, Get get) {
     return out;
 }
 
-inline std::vector<int> volumeIds(const SMVolSnapInfo& c) {
-    return column(volumes(c), [](const SMVolumeInfo& v) { return v.getSMVolumeId(); });
+using smtest::mapIds;
+using smtest::snapIds;
+using smtest::volumeIds;
+inline std::vector<int> metaIds(const SMVolSnapInfo& c) { return smtest::metaDataIds(c); }
+
+// The metadata list as rows (id, type, RefType, RefId, text, DbOpMode) and
+// the map list as rows, for whole-list comparisons.
+using smtest::MdRow;
+inline std::vector<MdRow> metaRows(const SMVolSnapInfo& c) { return smtest::rows(c); }
+
+struct MapRow {
+    int id, volumeId, snapId, metaDataId, mode;
+    bool operator==(const MapRow& o) const {
+        return id == o.id && volumeId == o.volumeId && snapId == o.snapId && metaDataId == o.metaDataId &&
+               mode == o.mode;
+    }
+};
+inline std::ostream& operator<<(std::ostream& os, const MapRow& r) {
+    return os << "{id " << r.id << ", volume " << r.volumeId << ", snap " << r.snapId << ", metadata "
+              << r.metaDataId << ", mode " << r.mode << "}";
 }
-inline std::vector<int> snapIds(const SMVolSnapInfo& c) {
-    return column(snaps(c), [](const SMSnapInfo& s) { return s.getSMSnapId(); });
-}
-inline std::vector<int> metaIds(const SMVolSnapInfo& c) {
-    return column(metas(c), [](const SMMetaDataInfo& m) { return m.getMetaDataId(); });
-}
-inline std::vector<int> mapIds(const SMVolSnapInfo& c) {
-    return column(maps(c), [](const SMVolSnapMapInfo& m) { return m.getSMVolSnapMapId(); });
+inline std::vector<MapRow> mapRows(const SMVolSnapInfo& c) {
+    std::vector<MapRow> out;
+    for (const SMVolSnapMapInfo& m : maps(c))
+        out.push_back({m.getSMVolSnapMapId(), m.getSMVolumeId(), m.getSMSnapId(), m.getMetaDataId(),
+                       m.getDbOpMode()});
+    return out;
 }
 
 // The whole text of a request's dump.

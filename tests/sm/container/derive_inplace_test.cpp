@@ -14,10 +14,6 @@ using namespace derivetest;
 
 namespace {
 
-struct Probe : SMVolSnapInfo {
-    SMVolSnapInfoDS& ds() { return *m_pSMVolSnapInfoDS; }
-};
-
 const int64_t kBit34 = 0x400000000LL;
 const int64_t kBit35 = 0x800000000LL;
 const int kReplica = 0x100000;

@@ -1,6 +1,7 @@
 // Text dump of the SM request container, the titled dump into the debug log
 // and the cutting of long dumps into log pieces.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,6 @@ using namespace derivetest;
 namespace {
 
 // Reaches the record, for the values that have no setter of their own.
-struct Probe : SMVolSnapInfo {
-    SMVolSnapInfoDS& ds() { return *m_pSMVolSnapInfoDS; }
-};
-
 const std::string kEmptyHeader =
     "JobId-[0] SnapJobId-[0] VornelId-[0] ArchFileId-[0] SMVolumeId-[0] SourceClientId-[0] MountHostId-[0] "
     "MountProxyId-[0] SnapShotEngineId-[0] BackupSetId-[0] RecoveryPointId-[0] CopyParam-[0] "
@@ -153,6 +150,39 @@ TEST(SMVolSnapInfoDump, SecretsNeverPrinted) {
     EXPECT_EQ("root:esxSecret1", kept[0].getMetaData());
     EXPECT_EQ("a|b|c|d|destSecret2|f|", kept[1].getMetaData());
     EXPECT_EQ("user<sSMISPwd>smisSecret4</sSMISPwd>tail", kept[3].getMetaData());
+}
+
+// Credentials folded into a packed carrier stay hidden; the other items of
+// the carrier are printed as they are, and the carrier keeps its text.
+TEST(SMVolSnapInfoDump, SecretsInsideCarriersNeverPrinted) {
+    SMVolSnapInfo sender;
+    sender.addMetaData(md(1, 1, 1, 4, "root:esxSecret1"), false);
+    sender.addMetaData(md(2, 1, 1, 7, "visible"), false);
+    SMMetaDataInfo dest = md(3, 1, 1, 158, "a|b|c|d|destSecret2|f|");
+    dest.setReserveField1(5);
+    sender.addMetaData(dest, false);
+    sender.addMetaData(md(4, 1, 1, 159, "{\"key\":\"cloudSecret3\"}"), false);
+    std::set<int> ids;
+    std::vector<SMMetaDataInfo> carriers;
+    sender.packMetaData(ids, carriers);
+    ASSERT_EQ(1u, carriers.size());
+
+    SMVolSnapInfo c;
+    c.addMetaData(carriers[0], false);
+    // Malformed carriers: no count separator, an unterminated secret item.
+    SMMetaDataInfo loose = md(0, 2, 2, 0, "3#4|::|looseSecret4");
+    loose.setPruneFlags(4);
+    c.addMetaData(loose, false);
+    SMMetaDataInfo noCount = md(0, 2, 3, 0, "159|::|bareSecret5|..|");
+    noCount.setPruneFlags(4);
+    c.addMetaData(noCount, false);
+
+    const std::string text = dumpOf(c);
+    for (const char* secret : {"esxSecret1", "destSecret2", "cloudSecret3", "looseSecret4", "bareSecret5"})
+        EXPECT_EQ(std::string::npos, text.find(secret)) << secret;
+    EXPECT_NE(std::string::npos,
+              text.find("MetaData-[4#3#4|::|**|..|3#7|::|visible|::||..|7#158|::|**|..|3#159|::|**|..|]"));
+    EXPECT_EQ(carriers[0].getMetaData(), metas(c)[0].getMetaData());
 }
 
 // ---------------------------------------------------------------- cutting

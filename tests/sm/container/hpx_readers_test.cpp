@@ -179,6 +179,41 @@ TEST(HPXReaders, FiltersSelectSnapshots) {
     }
 }
 
+TEST(HPXReaders, FiltersOverTemporaryIdsAndSharedArchiveFiles) {
+    // Volumes -1 (job 7, archive file 100), 2 (job 7, archive file 200) and
+    // 3 (job 8, archive file 200), each with one snapshot and its record.
+    SMVolSnapInfo r;
+    r.addVolume(volume(-1, 7, 100), false);
+    r.addVolume(volume(2, 7, 200), false);
+    r.addVolume(volume(3, 8, 200), false);
+    const int volumes[] = {-1, 2, 3};
+    for (int i = 0; i < 3; ++i) {
+        const int snapId = i + 1;
+        addSnap(r, snapId);
+        r.addVolSnapMap(map(snapId, volumes[i], snapId), false);
+        addRecord(r, snapId, snapId,
+                  record("ds", "g-" + std::to_string(snapId), "0", std::to_string(snapId), "0", "0"));
+    }
+    struct Case {
+        int id;
+        HPXVolumeInfoFilter filter;
+        int result;
+        std::vector<std::string> views;
+    };
+    const Case cases[] = {
+        {7, HPX_VOLINFO_BY_JOBID, 0, {"g-2/2"}},          // the temporary id is passed over
+        {100, HPX_VOLINFO_BY_ARCHFILEID, -1, {}},         // only volume -1 has it
+        {200, HPX_VOLINFO_BY_ARCHFILEID, 0, {"g-2/2"}},   // the first volume of the archive file
+        {-1, HPX_VOLINFO_BY_VOLUMEID, 0, {"g-1/1"}},      // by map entry, whatever the id
+        {0, HPX_VOLINFO_ALL, 0, {"g-1/1", "g-2/2", "g-3/3"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<SMHPXVolumeInfo> out;
+        EXPECT_EQ(c.result, r.getHPXVolumeInfoList(c.id, out, c.filter)) << c.id << "/" << c.filter;
+        EXPECT_EQ(c.views, guids(out)) << c.id << "/" << c.filter;
+    }
+}
+
 TEST(HPXReaders, ViewsOfOneDatastoreAndTheirSnapshots) {
     SMVolSnapInfo r = request();
     std::vector<SMHPXVolumeInfo> out;

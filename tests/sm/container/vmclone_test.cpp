@@ -6,29 +6,12 @@
 #include <vector>
 
 #include "common/LogCapture.h"
-#include "platform/Json.h"
 #include "sm/container/PropsFixtures.h"
 #include "snapmodel/sm/container/SMVolSnapInfo.h"
 
 using namespace props_test;
 
 namespace {
-
-// The preparation reads array members through the JSON adapter's member
-// access; without it every input is refused and these tests cannot run.
-template <class V>
-constexpr auto adapterHasMembers(int)
-    -> decltype(std::declval<const V&>().hasArray(""), std::declval<const V&>().get(""), bool()) {
-    return true;
-}
-template <class V>
-constexpr bool adapterHasMembers(long) {
-    return false;
-}
-constexpr bool kJsonMemberAccess = adapterHasMembers<snapmodel::json::Value>(0);
-
-#define REQUIRE_JSON_MEMBER_ACCESS() \
-    if (!kJsonMemberAccess) GTEST_SKIP() << "the JSON adapter offers no member access (hasArray, get)"
 
 // A datastore request: volume 1 (DS1, archive file 35, datastore type 2,
 // flag bit 15) holds snapshots 10 and 11, volume 2 (ds2, archive file 36, no
@@ -140,7 +123,6 @@ const char* const kTwoMachines = R"({"VMs":[
 }  // namespace
 
 TEST(VMCloneVMware, EachMachineGetsItsOwnRequestAndTheSourceStays) {
-    REQUIRE_JSON_MEMBER_ACCESS();
     SMVolSnapInfo src = source();
     const std::string before = dumpOf(src);
     std::vector<SMVolSnapInfo> out(1);  // entries already there stay
@@ -194,7 +176,6 @@ TEST(VMCloneVMware, EachMachineGetsItsOwnRequestAndTheSourceStays) {
 }
 
 TEST(VMCloneHyperV, ArchiveFileMatchAndUniqueIdentifiers) {
-    REQUIRE_JSON_MEMBER_ACCESS();
     SMVolSnapInfo src = source();
     const std::string before = dumpOf(src);
     std::vector<SMVolSnapInfo> out;
@@ -228,7 +209,6 @@ TEST(VMCloneHyperV, ArchiveFileMatchAndUniqueIdentifiers) {
 }
 
 TEST(VMClone, DatastoreMatchingTable) {
-    REQUIRE_JSON_MEMBER_ACCESS();
     struct Case {
         bool hyperV;
         std::string datastores;
@@ -280,7 +260,6 @@ TEST(VMClone, DatastoreMatchingTable) {
 }
 
 TEST(VMClone, InputThatIsRefused) {
-    REQUIRE_JSON_MEMBER_ACCESS();
     struct Case {
         std::string json;
         int mountStatus;
@@ -334,7 +313,6 @@ TEST(VMClone, InputThatIsRefused) {
 }
 
 TEST(VMClone, EmptyDatastoreListAndMissingEntities) {
-    REQUIRE_JSON_MEMBER_ACCESS();
     SMVolSnapInfo src = source();
     std::vector<SMVolSnapInfo> out;
     ASSERT_EQ(0, src.cloneForHPXV2_VMware(R"({"VMs":[{"vmguid":"a","vmname":"b","datastores":[]}]})", out));
@@ -362,11 +340,27 @@ TEST(VMClone, EmptyDatastoreListAndMissingEntities) {
 }
 
 TEST(VMClone, SourceInsideTheOutputList) {
-    REQUIRE_JSON_MEMBER_ACCESS();
     std::vector<SMVolSnapInfo> out;
     out.push_back(source());
     ASSERT_EQ(0, out[0].cloneForHPXV2_VMware(kTwoMachines, out));
     ASSERT_EQ(3u, out.size());
     EXPECT_EQ(2, out[0].numOfVolume());
     EXPECT_EQ((std::vector<int>{10, 11, 20}), snapIds(out[2]));
+}
+
+TEST(VMClone, SnapshotOfTwoDatastoresKeepsOneRecordWithTheLaterText) {
+    // Both datastores are volume 1: records are written in guid order, so the
+    // record of each snapshot ends with the text of datastore "b".
+    SMVolSnapInfo src = source();
+    std::vector<SMVolSnapInfo> out;
+    ASSERT_EQ(0, src.cloneForHPXV2_VMware(R"({"VMs":[{"vmguid":"g","vmname":"n","datastores":[
+        {"name":"ds1","guid":"b"},{"name":"DS1","guid":"a"}]}]})",
+                                          out));
+    ASSERT_EQ(1u, out.size());
+    EXPECT_EQ(4, out[0].numOfVolSnapMap());
+    std::vector<Entry> records;
+    for (const Entry& e : entries(out[0]))
+        if (e.type == 136) records.push_back(e);
+    const std::string text = "ds1|##|b|##|1|##|35|##|900|##|2";
+    EXPECT_EQ((std::vector<Entry>{{508, 136, 2, 11, text, 0}, {-1, 136, 2, 10, text, 1}}), records);
 }

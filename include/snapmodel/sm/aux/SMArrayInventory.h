@@ -154,31 +154,44 @@
     SNAPMODEL_INVENTORY_TYPE_##kind get##F() const { return m_##F; }                 \
     void set##F(SNAPMODEL_INVENTORY_TYPE_##kind value) { m_##F = std::move(value); }
 
-// The life cycle, wire conversion and XML of a storage object In over the
-// wire structure Wire.
-#define SNAPMODEL_INVENTORY_STORAGE_OPERATIONS(In, Wire)                    \
-    In();                                                                   \
-    In(const In& other);                                                    \
-    In(In&& other) noexcept;                                                \
-    In(const Wire& wire);                                                   \
-    ~In();                                                                  \
-    In& operator=(const In& other);                                         \
-    In& operator=(In&& other) noexcept;                                     \
-    In& operator=(const Wire& wire);                                        \
-    /* Every number 0, every string empty; reset() is the same. */          \
-    void init();                                                            \
-    void reset();                                                           \
-    /* Releases the structure's old strings, zeroes it and writes every */  \
-    /* field; 0, or -1 when a string cannot be allocated (the fields    */  \
-    /* before it stay written, those after it zero).                    */  \
-    int fillXDRStruct(Wire& wire) const;                                    \
-    /* Replaces out with the record's one-line XML fragment. */             \
-    void xize(std::string& out) const;
+// The storage object In over the wire structure Wire with the field list
+// FIELDS: its life cycle, wire conversion, XML and the accessors of every
+// field.
+#define SNAPMODEL_INVENTORY_STORAGE_CLASS(In, Wire, FIELDS)                     \
+    class SNAPMODEL_API In {                                                    \
+    public:                                                                     \
+        In();                                                                   \
+        In(const In& other);                                                    \
+        In(In&& other) noexcept;                                                \
+        In(const Wire& wire);                                                   \
+        ~In();                                                                  \
+        In& operator=(const In& other);                                         \
+        In& operator=(In&& other) noexcept;                                     \
+        In& operator=(const Wire& wire);                                        \
+        /* Every number 0, every string empty; reset() is the same. */          \
+        void init();                                                            \
+        void reset();                                                           \
+        /* Releases the structure's old strings, zeroes it and writes every */  \
+        /* field; 0, or -1 when a string cannot be allocated (the fields    */  \
+        /* before it stay written, those after it zero).                    */  \
+        int fillXDRStruct(Wire& wire) const;                                    \
+        /* Replaces out with the record's one-line XML fragment. */             \
+        void xize(std::string& out) const;                                      \
+        FIELDS(SNAPMODEL_INVENTORY_ACCESSORS)                                   \
+                                                                                \
+    private:                                                                    \
+        FIELDS(SNAPMODEL_INVENTORY_MEMBER)                                      \
+    };
 
-// The facade Info over its storage object In and the wire structure Wire.
-// A moved-from facade holds no storage object: it may be assigned to or
-// destroyed, and its fillXDRStruct reports -1.
-#define SNAPMODEL_INVENTORY_FACADE_OPERATIONS(Info, In, Wire)               \
+// The owned storage object and the operations of the facade Info over its
+// storage object In and the wire structure Wire; the facade's accessors
+// follow it.  A facade always holds a storage object until it is destroyed:
+// a moved-from facade holds a new one.
+#define SNAPMODEL_INVENTORY_FACADE_BODY(Info, In, Wire)                     \
+private:                                                                    \
+    In* m_pIn;                                                              \
+                                                                            \
+public:                                                                     \
     Info();                                                                 \
     Info(const Info& other);                                                \
     Info(Info&& other) noexcept;                                            \
@@ -196,68 +209,38 @@
 // ---------------------------------------------------------------------------
 // Storage array
 // ---------------------------------------------------------------------------
-class SNAPMODEL_API SMArrayInfoIn {
-public:
-    SNAPMODEL_INVENTORY_STORAGE_OPERATIONS(SMArrayInfoIn, MM_SMArrayInfo)
-    SNAPMODEL_SMARRAYINFO_FIELDS(SNAPMODEL_INVENTORY_ACCESSORS)
-
-private:
-    SNAPMODEL_SMARRAYINFO_FIELDS(SNAPMODEL_INVENTORY_MEMBER)
-};
+SNAPMODEL_INVENTORY_STORAGE_CLASS(SMArrayInfoIn, MM_SMArrayInfo, SNAPMODEL_SMARRAYINFO_FIELDS)
 
 class SNAPMODEL_API SMArrayInfo {
-public:
-    SNAPMODEL_INVENTORY_FACADE_OPERATIONS(SMArrayInfo, SMArrayInfoIn, MM_SMArrayInfo)
+    SNAPMODEL_INVENTORY_FACADE_BODY(SMArrayInfo, SMArrayInfoIn, MM_SMArrayInfo)
 
     int getId() const { return m_pIn->getId(); }
     int getClientId() const { return m_pIn->getClientId(); }
     std::string getArrayName() const { return m_pIn->getArrayName(); }
     void setId(int id) { m_pIn->setId(id); }
-
-private:
-    SMArrayInfoIn* m_pIn;
 };
 
 // ---------------------------------------------------------------------------
 // Storage pool
 // ---------------------------------------------------------------------------
-class SNAPMODEL_API SMStoragePoolInfoIn {
-public:
-    SNAPMODEL_INVENTORY_STORAGE_OPERATIONS(SMStoragePoolInfoIn, MM_SMStoragePoolInfo)
-    SNAPMODEL_SMSTORAGEPOOLINFO_FIELDS(SNAPMODEL_INVENTORY_ACCESSORS)
-
-private:
-    SNAPMODEL_SMSTORAGEPOOLINFO_FIELDS(SNAPMODEL_INVENTORY_MEMBER)
-};
+SNAPMODEL_INVENTORY_STORAGE_CLASS(SMStoragePoolInfoIn, MM_SMStoragePoolInfo, SNAPMODEL_SMSTORAGEPOOLINFO_FIELDS)
 
 class SNAPMODEL_API SMStoragePoolInfo {
-public:
-    SNAPMODEL_INVENTORY_FACADE_OPERATIONS(SMStoragePoolInfo, SMStoragePoolInfoIn, MM_SMStoragePoolInfo)
+    SNAPMODEL_INVENTORY_FACADE_BODY(SMStoragePoolInfo, SMStoragePoolInfoIn, MM_SMStoragePoolInfo)
 
     int getId() const { return m_pIn->getId(); }
     int getClientId() const { return m_pIn->getClientId(); }
     std::string getName() const { return m_pIn->getName(); }
     void setId(int id) { m_pIn->setId(id); }
-
-private:
-    SMStoragePoolInfoIn* m_pIn;
 };
 
 // ---------------------------------------------------------------------------
 // Array volume
 // ---------------------------------------------------------------------------
-class SNAPMODEL_API SMArrayVolumeInfoIn {
-public:
-    SNAPMODEL_INVENTORY_STORAGE_OPERATIONS(SMArrayVolumeInfoIn, MM_SMArrayVolumeInfo)
-    SNAPMODEL_SMARRAYVOLUMEINFO_FIELDS(SNAPMODEL_INVENTORY_ACCESSORS)
-
-private:
-    SNAPMODEL_SMARRAYVOLUMEINFO_FIELDS(SNAPMODEL_INVENTORY_MEMBER)
-};
+SNAPMODEL_INVENTORY_STORAGE_CLASS(SMArrayVolumeInfoIn, MM_SMArrayVolumeInfo, SNAPMODEL_SMARRAYVOLUMEINFO_FIELDS)
 
 class SNAPMODEL_API SMArrayVolumeInfo {
-public:
-    SNAPMODEL_INVENTORY_FACADE_OPERATIONS(SMArrayVolumeInfo, SMArrayVolumeInfoIn, MM_SMArrayVolumeInfo)
+    SNAPMODEL_INVENTORY_FACADE_BODY(SMArrayVolumeInfo, SMArrayVolumeInfoIn, MM_SMArrayVolumeInfo)
 
     int getId() const { return m_pIn->getId(); }
     int getClientId() const { return m_pIn->getClientId(); }
@@ -266,26 +249,15 @@ public:
     void setId(int id) { m_pIn->setId(id); }
     void setClientId(int clientId) { m_pIn->setClientId(clientId); }
     void setName(std::string name) { m_pIn->setName(std::move(name)); }
-
-private:
-    SMArrayVolumeInfoIn* m_pIn;
 };
 
 // ---------------------------------------------------------------------------
 // LUN
 // ---------------------------------------------------------------------------
-class SNAPMODEL_API SMLUNInfoIn {
-public:
-    SNAPMODEL_INVENTORY_STORAGE_OPERATIONS(SMLUNInfoIn, MM_SMLUNInfo)
-    SNAPMODEL_SMLUNINFO_FIELDS(SNAPMODEL_INVENTORY_ACCESSORS)
-
-private:
-    SNAPMODEL_SMLUNINFO_FIELDS(SNAPMODEL_INVENTORY_MEMBER)
-};
+SNAPMODEL_INVENTORY_STORAGE_CLASS(SMLUNInfoIn, MM_SMLUNInfo, SNAPMODEL_SMLUNINFO_FIELDS)
 
 class SNAPMODEL_API SMLUNInfo {
-public:
-    SNAPMODEL_INVENTORY_FACADE_OPERATIONS(SMLUNInfo, SMLUNInfoIn, MM_SMLUNInfo)
+    SNAPMODEL_INVENTORY_FACADE_BODY(SMLUNInfo, SMLUNInfoIn, MM_SMLUNInfo)
 
     int getId() const { return m_pIn->getId(); }
     int getArrayVolumeId() const { return m_pIn->getArrayVolumeId(); }
@@ -294,39 +266,25 @@ public:
     void setArrayVolumeId(int arrayVolumeId) { m_pIn->setArrayVolumeId(arrayVolumeId); }
     void setName(std::string name) { m_pIn->setName(std::move(name)); }
     void setPath(std::string path) { m_pIn->setPath(std::move(path)); }
-
-private:
-    SMLUNInfoIn* m_pIn;
 };
 
 // ---------------------------------------------------------------------------
 // Mount path
 // ---------------------------------------------------------------------------
-class SNAPMODEL_API SMArrayMountPathMapInfoInt {
-public:
-    SNAPMODEL_INVENTORY_STORAGE_OPERATIONS(SMArrayMountPathMapInfoInt, MM_SMArrayMountPathMap)
-    SNAPMODEL_SMARRAYMOUNTPATHMAPINFO_FIELDS(SNAPMODEL_INVENTORY_ACCESSORS)
-
-private:
-    SNAPMODEL_SMARRAYMOUNTPATHMAPINFO_FIELDS(SNAPMODEL_INVENTORY_MEMBER)
-};
+SNAPMODEL_INVENTORY_STORAGE_CLASS(SMArrayMountPathMapInfoInt, MM_SMArrayMountPathMap,
+                                  SNAPMODEL_SMARRAYMOUNTPATHMAPINFO_FIELDS)
 
 class SNAPMODEL_API SMArrayMountPathMapInfo {
-public:
-    SNAPMODEL_INVENTORY_FACADE_OPERATIONS(SMArrayMountPathMapInfo, SMArrayMountPathMapInfoInt,
-                                          MM_SMArrayMountPathMap)
+    SNAPMODEL_INVENTORY_FACADE_BODY(SMArrayMountPathMapInfo, SMArrayMountPathMapInfoInt, MM_SMArrayMountPathMap)
 
     int getId() const { return m_pIn->getId(); }
     int getMountPathId() const { return m_pIn->getMountPathId(); }
     std::string getMountPath() const { return m_pIn->getMountPath(); }
-
-private:
-    SMArrayMountPathMapInfoInt* m_pIn;
 };
 
 // The field lists stay defined for the library's own definitions.
-#undef SNAPMODEL_INVENTORY_STORAGE_OPERATIONS
-#undef SNAPMODEL_INVENTORY_FACADE_OPERATIONS
+#undef SNAPMODEL_INVENTORY_STORAGE_CLASS
+#undef SNAPMODEL_INVENTORY_FACADE_BODY
 #undef SNAPMODEL_INVENTORY_MEMBER
 #undef SNAPMODEL_INVENTORY_ACCESSORS
 #undef SNAPMODEL_INVENTORY_TYPE_I32

@@ -21,7 +21,6 @@
 #include <utility>
 #include <vector>
 
-#include "snapmodel/core/TemporaryIds.h"
 #include "snapmodel/platform/export.h"
 #include "snapmodel/sm/aux/SMArrayInventory.h"
 #include "snapmodel/wire/MM_SMInventory.h"
@@ -34,12 +33,11 @@ namespace inventory {
 // record, or one entered with its own id) is skipped, so a new record never
 // shares its id with another one of its list.
 //
-// The list's smallest id comes from the shared TemporaryIdCache: while the
-// counter is exactly the id that the cache proposes, it is free.  Otherwise
-// the list's negative ids at or below the counter are gathered once into a
-// sorted table that the counter walks down; the table is rebuilt only after
-// forget().  Every write access to the list other than the add operations
-// must call forget().
+// The list's negative ids at or below the counter are gathered once into a
+// table sorted from -1 downwards, which the counter walks down; ids that
+// take() hands out lie above the counter and never enter it.  The table is
+// rebuilt only after forget(): every write access to the list other than
+// the add operations must call forget().
 class TemporaryIdCounter {
 public:
     // Back to -1; nothing is known of the list.
@@ -49,75 +47,53 @@ public:
         forget();
     }
 
-    void forget() noexcept {
-        smallest_.forget();
-        usedKnown_ = false;
-    }
+    void forget() noexcept { usedKnown_ = false; }
 
     // Hands out the counter's id, skipping ids the list holds, and moves the
     // counter down past it.  0 once every negative id has been handed out.
     template <class List, class IdOf>
     int take(const List& list, IdOf idOf) {
+        if (!usedKnown_) gatherUsed(list, idOf);
+        for (; walked_ < used_.size() && used_[walked_] >= next_ && !exhausted_; ++walked_)
+            if (used_[walked_] == next_) step();
         if (exhausted_) return 0;
-        if (smallest_.next(list, idOf) != next_) {
-            skipUsed(list, idOf);
-            if (exhausted_) return 0;
-        }
         const int id = next_;
-        if (next_ == INT_MIN)
-            exhausted_ = true;
-        else
-            --next_;
-        smallest_.added(id);
+        step();
         return id;
     }
 
     // A record with this id was appended (not through take()).
     void added(int id) {
-        smallest_.added(id);
         if (!usedKnown_ || id >= 0 || id > next_) return;
-        // Keep the table sorted from -1 downwards; ids already passed by the
-        // counter are not needed.
         const auto from = used_.begin() + static_cast<std::ptrdiff_t>(walked_);
         used_.insert(std::lower_bound(from, used_.end(), id, std::greater<int>()), id);
     }
 
 private:
     template <class List, class IdOf>
-    void skipUsed(const List& list, IdOf idOf) {
-        if (!usedKnown_) {
-            used_.clear();
-            for (const auto& e : list) {
-                const int id = idOf(e);
-                if (id < 0 && id <= next_) used_.push_back(id);
-            }
-            std::sort(used_.begin(), used_.end(), std::greater<int>());
-            walked_ = 0;
-            usedKnown_ = true;
+    void gatherUsed(const List& list, IdOf idOf) {
+        used_.clear();
+        for (const auto& e : list) {
+            const int id = idOf(e);
+            if (id < 0 && id <= next_) used_.push_back(id);
         }
-        while (walked_ < used_.size()) {
-            const int id = used_[walked_];
-            if (id > next_) {
-                ++walked_;
-            } else if (id == next_) {
-                if (next_ == INT_MIN) {
-                    exhausted_ = true;
-                    return;
-                }
-                --next_;
-                ++walked_;
-            } else {
-                break;
-            }
-        }
+        std::sort(used_.begin(), used_.end(), std::greater<int>());
+        walked_ = 0;
+        usedKnown_ = true;
+    }
+
+    void step() noexcept {
+        if (next_ == INT_MIN)
+            exhausted_ = true;
+        else
+            --next_;
     }
 
     int next_ = -1;
     bool exhausted_ = false;
-    TemporaryIdCache smallest_;
     bool usedKnown_ = false;
-    std::vector<int> used_;    // negative ids of the list, from -1 downwards
-    std::size_t walked_ = 0;   // entries of used_ above the counter
+    std::vector<int> used_;    // negative ids of the list at or below the counter, from -1 downwards
+    std::size_t walked_ = 0;   // entries of used_ that the counter has passed
 };
 
 // The position of the first record of a list with a given key, so that the
@@ -268,8 +244,6 @@ private:
     // addArrayVolume, except that a volume without a path is also told
     // apart from the other path-less volumes of its client by its name.
     int addArrayVolumeByName(const SMArrayVolumeInfo& volume, int& id);
-    // Appends a volume that no present record matches.
-    void appendArrayVolume(const SMArrayVolumeInfo& volume, int& id);
     // Every kept id table and key index out of date.
     void forgetAll() noexcept;
 

@@ -23,7 +23,7 @@ public:
     SMVolSnapInfo2();
     // The request from the front of the structure (no metadata entry is
     // unpacked), the inventory from the structure embedded at its end.
-    explicit SMVolSnapInfo2(const MM_SMVolSnapInfo2& wire);
+    SMVolSnapInfo2(const MM_SMVolSnapInfo2& wire);
     SMVolSnapInfo2(const SMVolSnapInfo2& other);
     ~SMVolSnapInfo2();
 
