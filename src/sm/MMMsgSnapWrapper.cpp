@@ -19,7 +19,7 @@ namespace {
 // element with its own release.
 template <class Count, class T>
 void releaseWireList(Count& count, T*& array) {
-    snapmodel::wire::releaseList(count, array, [](T& element) { MMMsgSnapWrapper::freeXDRStruct(element); });
+    snapmodel::wire::releaseListWith<MMMsgSnapWrapper>(count, array);
 }
 
 // The six entity lists that both container forms hold, in their order.

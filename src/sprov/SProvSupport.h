@@ -31,23 +31,8 @@ void resetWire(W& w) {
     std::memset(static_cast<void*>(&w), 0, sizeof w);
 }
 
-// Writes a list into a zeroed wire list.  An empty list stays count 0 and
-// null; otherwise the array is attached with its count before the elements
-// are filled, so that after a failure the release frees every element that
-// was written.  -1 when the array cannot be allocated or an element fails.
-template <class Rec, class W>
-int fillList(const std::list<Rec>& list, uint32_t& count, W*& array) {
-    if (list.empty()) return 0;
-    W* elements = wire::newArray<W>(list.size());
-    if (elements == nullptr) return -1;
-    array = elements;
-    count = static_cast<uint32_t>(list.size());
-    std::size_t i = 0;
-    for (const Rec& rec : list) {
-        if (rec.fillXDRStruct(elements[i++]) != 0) return -1;
-    }
-    return 0;
-}
+// The list writer of every wire family (snapmodel/core/WireMemory.h).
+using wire::fillList;
 
 // Appends one record per wire element, in array order.  A peer's count
 // without an array reads as an empty list.

@@ -63,6 +63,32 @@ void releaseList(Count& count, T*& array, F freeElement) {
     count = 0;
 }
 
+// releaseList with each element released by Releaser::freeXDRStruct (the
+// release functions of one wire family).
+template <class Releaser, class Count, class T>
+void releaseListWith(Count& count, T*& array) {
+    releaseList(count, array, [](T& element) { Releaser::freeXDRStruct(element); });
+}
+
+// Writes a record list (any sized range of records with fillXDRStruct) into
+// a zeroed wire list.  An empty list stays count 0 and null; otherwise the
+// array is attached with its count before the elements are filled, so that
+// after a failure the release frees every element written.  -1 when the
+// array cannot be allocated or an element fails (at the first one).
+template <class List, class Count, class W>
+int fillList(const List& list, Count& count, W*& array) {
+    if (list.empty()) return 0;
+    W* elements = newArray<W>(list.size());
+    if (elements == nullptr) return -1;
+    array = elements;
+    count = static_cast<Count>(list.size());
+    std::size_t i = 0;
+    for (const auto& record : list) {
+        if (record.fillXDRStruct(elements[i++]) != 0) return -1;
+    }
+    return 0;
+}
+
 // Visits the elements of a received wire list; a count without an array reads
 // as an empty list.
 template <class Count, class T, class F>

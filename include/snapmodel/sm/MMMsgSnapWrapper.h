@@ -51,6 +51,39 @@ struct MM_SMGetSnapToSnapReq;
 struct MM_SMGetSnapToSnapResp;
 struct MM_SMVolSnapOpReq2;
 struct MM_SMVolSnapOpResp2;
+struct KPSnapOpStatXdr;
+struct KPSnapOpStatVolXdr;
+struct MM_SMDataSetMember;
+struct MM_SMDataSetNodeInfo;
+struct MM_SMDataSetDetailsInfo;
+struct MM_SMDFMReportInfo;
+struct MM_SMDataSetMemberInfo;
+struct MM_SMDataSetOpInfo;
+struct MM_SMDataSetMemberOpInfo;
+struct MM_SMRelationOpInfo;
+struct MM_SMDataSetAndMemberPruneInfo;
+struct MM_SMAddDataSetMemberReq;
+struct MM_SMAddDataSetMemberResp;
+struct MM_SMMapSnapDataSetMemberReq;
+struct MM_SMMapSnapDataSetMemberResp;
+struct MM_SMReplicaEntityInfo;
+struct MM_SMReplicaGroupInfo;
+struct MM_SMArrayReplicaInfo;
+struct MM_SMActiveSnapInfo;
+struct MM_SMActiveSnapInfoMsg;
+struct MM_SMAppAwareSnapInfo;
+struct MM_SMAppReplConfigInfo;
+struct QDFNSMExecutePrePostCmdReq;
+struct MM_SMSnapShotInfo;
+struct MM_SMSnapToSnapInfo;
+struct MM_SMGetAppReplConfigReq;
+struct MM_SMGetAppReplConfigResp;
+struct MM_SMAddAppReplConfigReq;
+struct MM_SMAddAppReplConfigResp;
+struct MM_SMIsReplEnabledReq;
+struct MM_SMIsReplEnabledResp;
+struct MM_SMProcessDetachVMDiskReq;
+struct MM_SMProcessDetachVMDiskResp;
 
 class SNAPMODEL_API MMMsgSnapWrapper {
 public:
@@ -112,57 +145,52 @@ public:
 
     // ---- operation statistics ----
     // The record's extended fields, then every volume element and the array.
-    static void freeXDRStruct(struct KPSnapOpStatXdr& s);
+    static void freeXDRStruct(KPSnapOpStatXdr& s);
     // The element's extended fields.
-    static void freeXDRStruct(struct KPSnapOpStatVolXdr& s);
+    static void freeXDRStruct(KPSnapOpStatVolXdr& s);
     // ---- end operation statistics ----
 
     // ---- datasets, DFM reports, member info and operations ----
-    // (The structures are declared in snapmodel/wire/MM_SMDataset.h; the
-    // elaborated names declare them at global scope.)
     // Nodes and details free their strings, then their list; the report and
     // the prune request free their lists first.
-    static void freeXDRStruct(struct MM_SMDataSetMember& s);
-    static void freeXDRStruct(struct MM_SMDataSetNodeInfo& s);
-    static void freeXDRStruct(struct MM_SMDataSetDetailsInfo& s);
-    static void freeXDRStruct(struct MM_SMDFMReportInfo& s);
-    static void freeXDRStruct(struct MM_SMDataSetMemberInfo& s);
-    static void freeXDRStruct(struct MM_SMDataSetOpInfo& s);
-    static void freeXDRStruct(struct MM_SMDataSetMemberOpInfo& s);
-    static void freeXDRStruct(struct MM_SMRelationOpInfo& s);
-    static void freeXDRStruct(struct MM_SMDataSetAndMemberPruneInfo& s);
-    static void freeXDRReservedStr(struct MM_SMAddDataSetMemberReq& s);
-    static void freeXDRReservedStr(struct MM_SMAddDataSetMemberResp& s);
-    static void freeXDRReservedStr(struct MM_SMMapSnapDataSetMemberReq& s);
-    static void freeXDRReservedStr(struct MM_SMMapSnapDataSetMemberResp& s);
+    static void freeXDRStruct(MM_SMDataSetMember& s);
+    static void freeXDRStruct(MM_SMDataSetNodeInfo& s);
+    static void freeXDRStruct(MM_SMDataSetDetailsInfo& s);
+    static void freeXDRStruct(MM_SMDFMReportInfo& s);
+    static void freeXDRStruct(MM_SMDataSetMemberInfo& s);
+    static void freeXDRStruct(MM_SMDataSetOpInfo& s);
+    static void freeXDRStruct(MM_SMDataSetMemberOpInfo& s);
+    static void freeXDRStruct(MM_SMRelationOpInfo& s);
+    static void freeXDRStruct(MM_SMDataSetAndMemberPruneInfo& s);
+    static void freeXDRReservedStr(MM_SMAddDataSetMemberReq& s);
+    static void freeXDRReservedStr(MM_SMAddDataSetMemberResp& s);
+    static void freeXDRReservedStr(MM_SMMapSnapDataSetMemberReq& s);
+    static void freeXDRReservedStr(MM_SMMapSnapDataSetMemberResp& s);
     // ---- end datasets ----
 
     // ---- replicas, active and app-aware snapshots, pre/post commands, small records ----
-    // (The structures are declared in snapmodel/wire/MM_SMReplica.h and
-    // snapmodel/wire/MM_SMSnapRecords.h; the elaborated names declare them at
-    // global scope.)
-    static void freeXDRStruct(struct MM_SMReplicaEntityInfo& s);
-    static void freeXDRStruct(struct MM_SMReplicaGroupInfo& s);
-    static void freeXDRStruct(struct MM_SMArrayReplicaInfo& s);
-    static void freeXDRStruct(struct MM_SMActiveSnapInfo& s);
-    static void freeXDRStruct(struct MM_SMActiveSnapInfoMsg& s);
-    static void freeXDRStruct(struct MM_SMAppAwareSnapInfo& s);
-    static void freeXDRStruct(struct MM_SMAppReplConfigInfo& s);
-    static void freeXDRStruct(struct QDFNSMExecutePrePostCmdReq& s);
-    static void freeXDRStruct(struct MM_SMSnapShotInfo& s);  // the two heap texts; the arrays stay
-    static void freeXDRStruct(struct MM_SMSnapToSnapInfo& s);
+    static void freeXDRStruct(MM_SMReplicaEntityInfo& s);
+    static void freeXDRStruct(MM_SMReplicaGroupInfo& s);
+    static void freeXDRStruct(MM_SMArrayReplicaInfo& s);
+    static void freeXDRStruct(MM_SMActiveSnapInfo& s);
+    static void freeXDRStruct(MM_SMActiveSnapInfoMsg& s);
+    static void freeXDRStruct(MM_SMAppAwareSnapInfo& s);
+    static void freeXDRStruct(MM_SMAppReplConfigInfo& s);
+    static void freeXDRStruct(QDFNSMExecutePrePostCmdReq& s);
+    static void freeXDRStruct(MM_SMSnapShotInfo& s);  // the two heap texts; the arrays stay
+    static void freeXDRStruct(MM_SMSnapToSnapInfo& s);
     // Frees a number array of a wire structure and nulls the pointer.
     static void freeIntArray(int*& array);
-    static void freeXDRReservedStr(struct MM_SMGetAppReplConfigReq& s);
-    static void freeXDRReservedStr(struct MM_SMGetAppReplConfigResp& s);
-    static void freeXDRReservedStr(struct MM_SMAddAppReplConfigReq& s);
-    static void freeXDRReservedStr(struct MM_SMAddAppReplConfigResp& s);
-    static void freeXDRReservedStr(struct MM_SMIsReplEnabledReq& s);
-    static void freeXDRReservedStr(struct MM_SMIsReplEnabledResp& s);
-    static void freeXDRReservedStr(struct MM_SMProcessDetachVMDiskReq& s);
-    static void freeXDRReservedStr(struct MM_SMProcessDetachVMDiskResp& s);
+    static void freeXDRReservedStr(MM_SMGetAppReplConfigReq& s);
+    static void freeXDRReservedStr(MM_SMGetAppReplConfigResp& s);
+    static void freeXDRReservedStr(MM_SMAddAppReplConfigReq& s);
+    static void freeXDRReservedStr(MM_SMAddAppReplConfigResp& s);
+    static void freeXDRReservedStr(MM_SMIsReplEnabledReq& s);
+    static void freeXDRReservedStr(MM_SMIsReplEnabledResp& s);
+    static void freeXDRReservedStr(MM_SMProcessDetachVMDiskReq& s);
+    static void freeXDRReservedStr(MM_SMProcessDetachVMDiskResp& s);
     // Only the reserved string; the four command texts stay allocated.
-    static void freeXDRReservedStr(struct QDFNSMExecutePrePostCmdReq& s);
+    static void freeXDRReservedStr(QDFNSMExecutePrePostCmdReq& s);
     // ---- end replicas ----
 };
 

@@ -25,27 +25,11 @@ void releaseAndZero(W& wire) {
 // element with its own release.
 template <class Count, class T>
 void releaseWireList(Count& count, T*& array) {
-    wire::releaseList(count, array, [](T& element) { MMMsgSnapWrapper::freeXDRStruct(element); });
+    wire::releaseListWith<MMMsgSnapWrapper>(count, array);
 }
 
-// Writes a record list into a zeroed wire list.  An empty list stays count 0
-// and null; otherwise the array is attached with its count before the
-// elements are filled, so that after a failure the release frees every
-// element written.  -1 when the array cannot be allocated or an element
-// fails (at the first one).
-template <class List, class W>
-int fillList(const List& list, uint32_t& count, W*& array) {
-    if (list.empty()) return 0;
-    W* elements = wire::newArray<W>(list.size());
-    if (elements == nullptr) return -1;
-    array = elements;
-    count = static_cast<uint32_t>(list.size());
-    std::size_t i = 0;
-    for (const auto& record : list) {
-        if (record.fillXDRStruct(elements[i++]) != 0) return -1;
-    }
-    return 0;
-}
+// The list writer of every wire family (snapmodel/core/WireMemory.h).
+using wire::fillList;
 
 // Appends one record per wire element, in array order.  A count sent
 // without its array reads as an empty list.

@@ -3,17 +3,22 @@
 
 // What the SM request container's list operations share: the id of each
 // numbered entity read and written alike, the add with a temporary id, the
-// one-pass erase, and the old-to-new id tables of the copies.
+// one-pass erase, the old-to-new id tables of the copies, the renumbering
+// append and the append of what a list lacks by id.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "snapmodel/core/TemporaryIds.h"
+#include "snapmodel/sm/SMControlHostInfo.h"
 #include "snapmodel/sm/SMMetaDataInfo.h"
 #include "snapmodel/sm/SMSnapInfo.h"
+#include "snapmodel/sm/SMSnapShotEngineInfo.h"
 #include "snapmodel/sm/SMVolSnapMapInfo.h"
 #include "snapmodel/sm/SMVolumeInfo.h"
 #include "snapmodel/sm/container/SMVolSnapInfo.h"
@@ -95,6 +100,63 @@ public:
 private:
     std::unordered_map<int, int> m_;
 };
+
+// Appends a copy of each of the first from.size() elements of from to to,
+// each with the next temporary id of to, after adjust(copy, original) has
+// set what the copy changes; an element for which adjust returns false is
+// left out.  Old id -> new id goes into table when there is one.  from may
+// be to itself: the copies are then not visited again.
+template <class Entity, class Adjust>
+void appendRenumbered(const std::vector<Entity>& from, std::vector<Entity>& to, int& counter,
+                      TemporaryIdCache& ids, IdTable* table, Adjust adjust) {
+    const std::size_t n = from.size();
+    to.reserve(to.size() + n);
+    if (table != nullptr) table->reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        // from[i] is read before the list can grow.
+        const int oldId = SMId<Entity>::get(from[i]);
+        Entity copy(from[i]);
+        if (!adjust(copy, from[i])) continue;
+        const int newId = addEntity(to, std::move(copy), true, counter, ids);
+        if (table != nullptr) table->put(oldId, newId);
+    }
+}
+
+// Passes to add every entity of source that keep accepts and whose id no
+// entity of present has, nor one passed before it; present is the list add
+// appends to.  This is what the adds of control hosts and engines do one by
+// one, and what a merge does by id.
+template <class Entity, class IdOf, class Keep, class Add>
+void addEachMissing(const std::vector<Entity>& present, const std::vector<Entity>& source, IdOf idOf,
+                    Keep keep, Add add) {
+    std::unordered_set<int> ids;
+    ids.reserve(present.size() + source.size());
+    for (const Entity& e : present) ids.insert(idOf(e));
+    for (const Entity& e : source)
+        if (keep(e) && ids.insert(idOf(e)).second) add(e);
+}
+
+// addEachMissing that appends a plain copy.
+template <class Entity, class IdOf, class Keep>
+void appendMissing(std::vector<Entity>& list, const std::vector<Entity>& source, IdOf idOf, Keep keep) {
+    addEachMissing(list, source, idOf, keep, [&list](const Entity& e) { list.push_back(e); });
+}
+
+// The keep of addEachMissing and appendMissing that takes every entity.
+template <class Entity>
+bool every(const Entity&) {
+    return true;
+}
+
+inline int controlHostId(const SMControlHostInfo& h) { return h.getControlHostId(); }
+inline int engineId(const SMSnapShotEngineInfo& e) { return e.getSnapShotEngineId(); }
+
+// Appends the control hosts and engines of from that to lacks, as
+// addControlHost and addSnapShotEngine would one by one (first id wins).
+inline void appendMissingHostsAndEngines(const SMVolSnapInfoDS& from, SMVolSnapInfoDS& to) {
+    appendMissing(to.ControlHostList, from.ControlHostList, controlHostId, every<SMControlHostInfo>);
+    appendMissing(to.SnapShotEngineList, from.SnapShotEngineList, engineId, every<SMSnapShotEngineInfo>);
+}
 
 // The header values copies carry word for word: the stored ones, not what
 // the derived getters compute from the lists.

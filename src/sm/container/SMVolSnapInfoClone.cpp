@@ -18,8 +18,12 @@
 #include "sm/container/SMListOps.h"
 #include "snapmodel/sm/container/SMVolSnapInfo.h"
 
+using snapmodel::smlist::addEachMissing;
 using snapmodel::smlist::addEntity;
+using snapmodel::smlist::appendMissingHostsAndEngines;
+using snapmodel::smlist::appendRenumbered;
 using snapmodel::smlist::copyStoredHeader;
+using snapmodel::smlist::every;
 using snapmodel::smlist::IdTable;
 using snapmodel::smlist::SMId;
 
@@ -36,11 +40,12 @@ bool isSnapshotOnlyType(int type) {
     }
 }
 
-// Appends copies of source numbered -1, -2, ... by source position and
-// records each old id against its new one.  Returns the position of the
-// first copy.
+// Appends copies of source numbered -1, -2, ... by source position (the
+// list's counter and temporary ids are not consulted) and records each old
+// id against its new one.  Returns the position of the first copy.
 template <class Entity>
-std::size_t appendRenumbered(std::vector<Entity>& list, const std::vector<Entity>& source, IdTable& table) {
+std::size_t appendNumberedByPosition(std::vector<Entity>& list, const std::vector<Entity>& source,
+                                     IdTable& table) {
     typedef SMId<Entity> Id;
     const std::size_t first = list.size();
     list.reserve(first + source.size());
@@ -53,20 +58,6 @@ std::size_t appendRenumbered(std::vector<Entity>& list, const std::vector<Entity
     }
     return first;
 }
-
-// Appends the control hosts and engines of source that the target lacks, as
-// addControlHost and addSnapShotEngine would one by one (first id wins).
-template <class Entity, class IdOf>
-void appendDistinct(std::vector<Entity>& list, const std::vector<Entity>& source, IdOf idOf) {
-    std::unordered_set<int> present;
-    present.reserve(list.size() + source.size());
-    for (const Entity& e : list) present.insert(idOf(e));
-    for (const Entity& e : source)
-        if (present.insert(idOf(e)).second) list.push_back(e);
-}
-
-int controlHostIdOf(const SMControlHostInfo& h) { return h.getControlHostId(); }
-int engineIdOf(const SMSnapShotEngineInfo& e) { return e.getSnapShotEngineId(); }
 
 void forgetAllIds(SMVolSnapInfoDS& ds) {
     ds.VolumeIds.forget();
@@ -106,10 +97,10 @@ int SMVolSnapInfo::clone(const SMVolSnapInfo& source) {
     forgetAllIds(ds);
 
     IdTable volumes, snaps, metaData, maps;
-    appendRenumbered(ds.VolumeList, src.VolumeList, volumes);
-    appendRenumbered(ds.SnapList, src.SnapList, snaps);
+    appendNumberedByPosition(ds.VolumeList, src.VolumeList, volumes);
+    appendNumberedByPosition(ds.SnapList, src.SnapList, snaps);
 
-    const std::size_t firstMetaData = appendRenumbered(ds.MetaDataList, src.MetaDataList, metaData);
+    const std::size_t firstMetaData = appendNumberedByPosition(ds.MetaDataList, src.MetaDataList, metaData);
     for (std::size_t i = firstMetaData; i < ds.MetaDataList.size(); ++i) {
         SMMetaDataInfo& md = ds.MetaDataList[i];
         switch (md.getRefType()) {
@@ -120,7 +111,7 @@ int SMVolSnapInfo::clone(const SMVolSnapInfo& source) {
         }
     }
 
-    const std::size_t firstMap = appendRenumbered(ds.VolSnapMapList, src.VolSnapMapList, maps);
+    const std::size_t firstMap = appendNumberedByPosition(ds.VolSnapMapList, src.VolSnapMapList, maps);
     for (std::size_t i = firstMap; i < ds.VolSnapMapList.size(); ++i) {
         SMVolSnapMapInfo& map = ds.VolSnapMapList[i];
         map.setSMVolumeId(volumes.get(map.getSMVolumeId()));
@@ -155,60 +146,56 @@ int SMVolSnapInfo::clone(SMVolSnapInfo& target, int unused1, int copyId, int unu
     SMVolSnapInfoDS& t = *target.m_pSMVolSnapInfoDS;
 
     IdTable volumes, snaps, metaData;
-    volumes.reserve(src.VolumeList.size());
-    t.VolumeList.reserve(src.VolumeList.size());
-    for (const SMVolumeInfo& v : src.VolumeList) {
-        SMVolumeInfo copy(v);
-        copy.setReserveField1(v.getSMVolumeId());
-        copy.setMountStatus(10);
-        copy.setDbOpMode(MMSM_DBOP_NEW);
-        copy.setCopyId(copyId);
-        copy.setRetryCount(0);
-        copy.setCreationTime(0);
-        copy.setMountStatusUpdateTime(0);
-        volumes.put(v.getSMVolumeId(), addEntity(t.VolumeList, std::move(copy), true, t.volCounter, t.VolumeIds));
-    }
+    appendRenumbered(src.VolumeList, t.VolumeList, t.volCounter, t.VolumeIds, &volumes,
+                     [copyId](SMVolumeInfo& copy, const SMVolumeInfo& v) {
+                         copy.setReserveField1(v.getSMVolumeId());
+                         copy.setMountStatus(10);
+                         copy.setDbOpMode(MMSM_DBOP_NEW);
+                         copy.setCopyId(copyId);
+                         copy.setRetryCount(0);
+                         copy.setCreationTime(0);
+                         copy.setMountStatusUpdateTime(0);
+                         return true;
+                     });
 
-    snaps.reserve(src.SnapList.size());
-    t.SnapList.reserve(src.SnapList.size());
-    for (const SMSnapInfo& s : src.SnapList) {
-        SMSnapInfo copy(s);
-        copy.setDbOpMode(MMSM_DBOP_NEW);
-        copy.setCreationTime(0);
-        const int newId = addEntity(t.SnapList, std::move(copy), true, t.snapCounter, t.SnapIds);
-        snaps.put(s.getSMSnapId(), newId);
-        t.SnapSourceIdMap[newId] = s.getSMSnapId();
-    }
+    const std::size_t firstSnap = t.SnapList.size();
+    appendRenumbered(src.SnapList, t.SnapList, t.snapCounter, t.SnapIds, &snaps,
+                     [](SMSnapInfo& copy, const SMSnapInfo&) {
+                         copy.setDbOpMode(MMSM_DBOP_NEW);
+                         copy.setCreationTime(0);
+                         return true;
+                     });
+    // Every snapshot is copied, in order: the copy at firstSnap + i is of
+    // source entry i.
+    for (std::size_t i = 0; i < src.SnapList.size(); ++i)
+        t.SnapSourceIdMap[t.SnapList[firstSnap + i].getSMSnapId()] = src.SnapList[i].getSMSnapId();
 
-    metaData.reserve(src.MetaDataList.size());
-    t.MetaDataList.reserve(src.MetaDataList.size());
-    for (const SMMetaDataInfo& m : src.MetaDataList) {
-        const int refType = m.getRefType();
-        if (refType == 5 || (refType == 2 && isSnapshotOnlyType(m.getMetaDataType()))) continue;
-        SMMetaDataInfo copy(m);
-        copy.setDbOpMode(m.getDbOpMode() == MMSM_DBOP_TRANSIENT ? MMSM_DBOP_TRANSIENT : MMSM_DBOP_NEW);
-        if (refType == 1)
-            copy.setRefId(volumes.get(m.getRefId()));
-        else if (refType == 2)
-            copy.setRefId(snaps.get(m.getRefId()));
-        else
-            copy.setRefId(0);
-        metaData.put(m.getMetaDataId(),
-                     addEntity(t.MetaDataList, std::move(copy), true, t.metaDataCounter, t.MetaDataIds));
-    }
+    appendRenumbered(src.MetaDataList, t.MetaDataList, t.metaDataCounter, t.MetaDataIds, &metaData,
+                     [&volumes, &snaps](SMMetaDataInfo& copy, const SMMetaDataInfo& m) {
+                         const int refType = m.getRefType();
+                         if (refType == 5 || (refType == 2 && isSnapshotOnlyType(m.getMetaDataType())))
+                             return false;
+                         copy.setDbOpMode(m.getDbOpMode() == MMSM_DBOP_TRANSIENT ? MMSM_DBOP_TRANSIENT
+                                                                                 : MMSM_DBOP_NEW);
+                         if (refType == 1)
+                             copy.setRefId(volumes.get(m.getRefId()));
+                         else if (refType == 2)
+                             copy.setRefId(snaps.get(m.getRefId()));
+                         else
+                             copy.setRefId(0);
+                         return true;
+                     });
 
-    t.VolSnapMapList.reserve(src.VolSnapMapList.size());
-    for (const SMVolSnapMapInfo& m : src.VolSnapMapList) {
-        SMVolSnapMapInfo copy(m);
-        copy.setDbOpMode(MMSM_DBOP_NEW);
-        copy.setSMVolumeId(volumes.get(m.getSMVolumeId()));
-        copy.setSMSnapId(snaps.get(m.getSMSnapId()));
-        if (m.getMetaDataId() > 0) copy.setMetaDataId(metaData.get(m.getMetaDataId()));
-        addEntity(t.VolSnapMapList, std::move(copy), true, t.volSnapMapCounter, t.VolSnapMapIds);
-    }
+    appendRenumbered(src.VolSnapMapList, t.VolSnapMapList, t.volSnapMapCounter, t.VolSnapMapIds, nullptr,
+                     [&](SMVolSnapMapInfo& copy, const SMVolSnapMapInfo& m) {
+                         copy.setDbOpMode(MMSM_DBOP_NEW);
+                         copy.setSMVolumeId(volumes.get(m.getSMVolumeId()));
+                         copy.setSMSnapId(snaps.get(m.getSMSnapId()));
+                         if (m.getMetaDataId() > 0) copy.setMetaDataId(metaData.get(m.getMetaDataId()));
+                         return true;
+                     });
 
-    appendDistinct(t.ControlHostList, src.ControlHostList, controlHostIdOf);
-    appendDistinct(t.SnapShotEngineList, src.SnapShotEngineList, engineIdOf);
+    appendMissingHostsAndEngines(src, t);
     copyStoredHeader(src, t);
     return 0;
 }
@@ -218,37 +205,29 @@ int SMVolSnapInfo::clone(SMVolSnapInfo& target, int unused1, int copyId, int unu
 // ---------------------------------------------------------------------------
 int SMVolSnapInfo::cloneSnapEntries() {
     SMVolSnapInfoDS& ds = *m_pSMVolSnapInfoDS;
+    // Each list is walked up to its size before the call: the copies are not
+    // copied again.
     IdTable snaps;
-
-    const std::size_t snapCount = ds.SnapList.size();
-    snaps.reserve(snapCount);
-    ds.SnapList.reserve(2 * snapCount);
-    for (std::size_t i = 0; i < snapCount; ++i) {
-        SMSnapInfo copy(ds.SnapList[i]);
-        const int oldId = copy.getSMSnapId();
-        copy.setDbOpMode(MMSM_DBOP_NEW);
-        copy.setCreationTime(0);
-        copy.setRetryCount(0);
-        snaps.put(oldId, addEntity(ds.SnapList, std::move(copy), true, ds.snapCounter, ds.SnapIds));
-    }
-
-    const std::size_t metaDataCount = ds.MetaDataList.size();
-    for (std::size_t i = 0; i < metaDataCount; ++i) {
-        if (ds.MetaDataList[i].getRefType() != 2) continue;
-        SMMetaDataInfo copy(ds.MetaDataList[i]);
-        if (copy.getDbOpMode() != MMSM_DBOP_TRANSIENT) copy.setDbOpMode(MMSM_DBOP_NEW);
-        copy.setRefId(snaps.get(copy.getRefId()));
-        addEntity(ds.MetaDataList, std::move(copy), true, ds.metaDataCounter, ds.MetaDataIds);
-    }
-
-    const std::size_t mapCount = ds.VolSnapMapList.size();
-    ds.VolSnapMapList.reserve(2 * mapCount);
-    for (std::size_t i = 0; i < mapCount; ++i) {
-        SMVolSnapMapInfo copy(ds.VolSnapMapList[i]);
-        copy.setDbOpMode(MMSM_DBOP_NEW);
-        copy.setSMSnapId(snaps.get(copy.getSMSnapId()));
-        addEntity(ds.VolSnapMapList, std::move(copy), true, ds.volSnapMapCounter, ds.VolSnapMapIds);
-    }
+    appendRenumbered(ds.SnapList, ds.SnapList, ds.snapCounter, ds.SnapIds, &snaps,
+                     [](SMSnapInfo& copy, const SMSnapInfo&) {
+                         copy.setDbOpMode(MMSM_DBOP_NEW);
+                         copy.setCreationTime(0);
+                         copy.setRetryCount(0);
+                         return true;
+                     });
+    appendRenumbered(ds.MetaDataList, ds.MetaDataList, ds.metaDataCounter, ds.MetaDataIds, nullptr,
+                     [&snaps](SMMetaDataInfo& copy, const SMMetaDataInfo& m) {
+                         if (m.getRefType() != 2) return false;
+                         if (copy.getDbOpMode() != MMSM_DBOP_TRANSIENT) copy.setDbOpMode(MMSM_DBOP_NEW);
+                         copy.setRefId(snaps.get(m.getRefId()));
+                         return true;
+                     });
+    appendRenumbered(ds.VolSnapMapList, ds.VolSnapMapList, ds.volSnapMapCounter, ds.VolSnapMapIds, nullptr,
+                     [&snaps](SMVolSnapMapInfo& copy, const SMVolSnapMapInfo& m) {
+                         copy.setDbOpMode(MMSM_DBOP_NEW);
+                         copy.setSMSnapId(snaps.get(m.getSMSnapId()));
+                         return true;
+                     });
 
     recalculateCounters();
     return 0;
@@ -307,12 +286,8 @@ namespace {
 template <class Entity>
 void mergeList(std::vector<Entity>& list, const std::vector<Entity>& other, int& counter,
                snapmodel::TemporaryIdCache& ids) {
-    typedef SMId<Entity> Id;
-    std::unordered_set<int> present;
-    present.reserve(list.size() + other.size());
-    for (const Entity& e : list) present.insert(Id::get(e));
-    for (const Entity& e : other)
-        if (present.insert(Id::get(e)).second) addEntity(list, e, false, counter, ids);
+    addEachMissing(list, other, &SMId<Entity>::get, every<Entity>,
+                   [&](const Entity& e) { addEntity(list, e, false, counter, ids); });
 }
 
 }  // namespace
@@ -347,34 +322,41 @@ int SMVolSnapInfo::cloneForSCG(int snapJobId, int jobId, int appId, const std::m
     target.reset(0);
     SMVolSnapInfoDS& t = *target.m_pSMVolSnapInfoDS;
 
+    // The first volume that fails stops the copy: it and every volume after
+    // it are left out and its error is returned.
     IdTable volumes, metaData;
-    volumes.reserve(src.VolumeList.size());
-    t.VolumeList.reserve(src.VolumeList.size());
-    for (const SMVolumeInfo& v : src.VolumeList) {
-        SMVolumeInfo copy(v);
-        copy.setAppId(appId);
-        copy.setJobId(jobId);
-        const int groupId = copy.getRecoveryPointId();
-        if (groupId != snapJobId) {
-            errorText = snapmodel::text::format(
-                "Snap Consistency Group Id[%d-%d] in the source not matching with the snap job id[%d]", groupId,
-                groupId, snapJobId);
-            return 60910;
-        }
-        const int archFileId = v.getArchFileId();
-        auto found = archFileIds.find(snapmodel::text::format("%d", archFileId));
-        if (found == archFileIds.end()) {
-            errorText = snapmodel::text::format("Shared Snap: Source AFId[%d] not found in the ArchFile map[%u]",
-                                                archFileId, static_cast<unsigned>(archFileIds.size()));
-            return 60911;
-        }
-        copy.setArchFileId(found->second);
-        copy.setDbOpMode(MMSM_DBOP_NEW);
-        copy.setRetryCount(0);
-        copy.setCreationTime(0);
-        copy.setMountStatusUpdateTime(0);
-        volumes.put(v.getSMVolumeId(), addEntity(t.VolumeList, std::move(copy), true, t.volCounter, t.VolumeIds));
-    }
+    int error = 0;
+    appendRenumbered(src.VolumeList, t.VolumeList, t.volCounter, t.VolumeIds, &volumes,
+                     [&](SMVolumeInfo& copy, const SMVolumeInfo& v) {
+                         if (error != 0) return false;
+                         copy.setAppId(appId);
+                         copy.setJobId(jobId);
+                         const int groupId = copy.getRecoveryPointId();
+                         if (groupId != snapJobId) {
+                             errorText = snapmodel::text::format(
+                                 "Snap Consistency Group Id[%d-%d] in the source not matching with the snap job "
+                                 "id[%d]",
+                                 groupId, groupId, snapJobId);
+                             error = 60910;
+                             return false;
+                         }
+                         const int archFileId = v.getArchFileId();
+                         auto found = archFileIds.find(snapmodel::text::format("%d", archFileId));
+                         if (found == archFileIds.end()) {
+                             errorText = snapmodel::text::format(
+                                 "Shared Snap: Source AFId[%d] not found in the ArchFile map[%u]", archFileId,
+                                 static_cast<unsigned>(archFileIds.size()));
+                             error = 60911;
+                             return false;
+                         }
+                         copy.setArchFileId(found->second);
+                         copy.setDbOpMode(MMSM_DBOP_NEW);
+                         copy.setRetryCount(0);
+                         copy.setCreationTime(0);
+                         copy.setMountStatusUpdateTime(0);
+                         return true;
+                     });
+    if (error != 0) return error;
 
     t.SnapList.reserve(src.SnapList.size());
     for (const SMSnapInfo& s : src.SnapList) addEntity(t.SnapList, s, false, t.snapCounter, t.SnapIds);
@@ -392,18 +374,17 @@ int SMVolSnapInfo::cloneForSCG(int snapJobId, int jobId, int appId, const std::m
         }
     }
 
-    t.VolSnapMapList.reserve(src.VolSnapMapList.size());
-    for (const SMVolSnapMapInfo& m : src.VolSnapMapList) {
-        SMVolSnapMapInfo copy(m);
-        copy.setDbOpMode(MMSM_DBOP_NEW);
-        copy.setSMVolumeId(volumes.get(m.getSMVolumeId()));
-        const int metaDataId = m.getMetaDataId();
-        if (metaDataId >= 1 && metaData.has(metaDataId)) copy.setMetaDataId(metaData.get(metaDataId));
-        addEntity(t.VolSnapMapList, std::move(copy), true, t.volSnapMapCounter, t.VolSnapMapIds);
-    }
+    appendRenumbered(src.VolSnapMapList, t.VolSnapMapList, t.volSnapMapCounter, t.VolSnapMapIds, nullptr,
+                     [&volumes, &metaData](SMVolSnapMapInfo& copy, const SMVolSnapMapInfo& m) {
+                         copy.setDbOpMode(MMSM_DBOP_NEW);
+                         copy.setSMVolumeId(volumes.get(m.getSMVolumeId()));
+                         const int metaDataId = m.getMetaDataId();
+                         if (metaDataId >= 1 && metaData.has(metaDataId))
+                             copy.setMetaDataId(metaData.get(metaDataId));
+                         return true;
+                     });
 
-    appendDistinct(t.ControlHostList, src.ControlHostList, controlHostIdOf);
-    appendDistinct(t.SnapShotEngineList, src.SnapShotEngineList, engineIdOf);
+    appendMissingHostsAndEngines(src, t);
     t.JobId = src.JobId;
     t.SnapJobId = src.SnapJobId;
     return 0;

@@ -22,9 +22,16 @@
 #include "sm/container/SMMetaTypes.h"
 #include "snapmodel/sm/container/SMVolSnapInfo.h"
 
+using snapmodel::smlist::addEachMissing;
 using snapmodel::smlist::addEntity;
+using snapmodel::smlist::appendMissing;
+using snapmodel::smlist::appendMissingHostsAndEngines;
+using snapmodel::smlist::appendRenumbered;
+using snapmodel::smlist::controlHostId;
 using snapmodel::smlist::copyStoredHeader;
+using snapmodel::smlist::engineId;
 using snapmodel::smlist::eraseMatching;
+using snapmodel::smlist::every;
 using snapmodel::smlist::IdTable;
 using snapmodel::smmeta::kRefControlHost;
 using snapmodel::smmeta::kRefMap;
@@ -62,53 +69,6 @@ int remapRefId(const SMMetaDataInfo& m, const IdTable& volumes, const IdTable& s
         default:
             return 0;
     }
-}
-
-// Appends a copy of each of the first from.size() elements of from to to,
-// each with the next temporary id of to, after adjust(copy, original) has
-// set what the copy changes; an element for which adjust returns false is
-// left out.  Old id -> new id goes into table when there is one.  from may
-// be to itself: the copies are then not visited again.
-template <class Entity, class Adjust>
-void appendRenumbered(const std::vector<Entity>& from, std::vector<Entity>& to, int& counter,
-                      snapmodel::TemporaryIdCache& ids, IdTable* table, Adjust adjust) {
-    const std::size_t n = from.size();
-    to.reserve(to.size() + n);
-    if (table != nullptr) table->reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        // from[i] is read before the list can grow.
-        const int oldId = SMId<Entity>::get(from[i]);
-        Entity copy(from[i]);
-        if (!adjust(copy, from[i])) continue;
-        const int newId = addEntity(to, std::move(copy), true, counter, ids);
-        if (table != nullptr) table->put(oldId, newId);
-    }
-}
-
-// Passes to add every entity of source that keep accepts and whose id no
-// entity of present has, nor one passed before it; present is the list add
-// appends to.  This is what the adds of control hosts and engines do one by
-// one, and what a merge does by id.
-template <class Entity, class IdOf, class Keep, class Add>
-void addEachMissing(const std::vector<Entity>& present, const std::vector<Entity>& source, IdOf idOf,
-                    Keep keep, Add add) {
-    IdSet ids;
-    ids.reserve(present.size() + source.size());
-    for (const Entity& e : present) ids.insert(idOf(e));
-    for (const Entity& e : source)
-        if (keep(e) && ids.insert(idOf(e)).second) add(e);
-}
-
-template <class Entity, class IdOf, class Keep>
-void appendMissing(std::vector<Entity>& list, const std::vector<Entity>& source, IdOf idOf, Keep keep) {
-    addEachMissing(list, source, idOf, keep, [&list](const Entity& e) { list.push_back(e); });
-}
-
-int controlHostId(const SMControlHostInfo& h) { return h.getControlHostId(); }
-int engineId(const SMSnapShotEngineInfo& e) { return e.getSnapShotEngineId(); }
-template <class Entity>
-bool every(const Entity&) {
-    return true;
 }
 
 // A volume of a derived request: new, not created yet, with the mount status
@@ -170,8 +130,7 @@ void finishRenumberedCopy(const SMVolSnapInfoDS& src, SMVolSnapInfoDS& dst, cons
                          if (mp.getMetaDataId() >= 1) copy.setMetaDataId(entries.get(mp.getMetaDataId()));
                          return true;
                      });
-    appendMissing(dst.ControlHostList, src.ControlHostList, controlHostId, every<SMControlHostInfo>);
-    appendMissing(dst.SnapShotEngineList, src.SnapShotEngineList, engineId, every<SMSnapShotEngineInfo>);
+    appendMissingHostsAndEngines(src, dst);
     copyStoredHeader(src, dst);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core_fixture.h"
 #include "snapmodel/sm/container/SMVolSnapInfo.h"
 
 namespace props_test {
@@ -28,13 +29,7 @@ inline SMSnapInfo snap(int id, int engine = 0, int64_t flagsEx = 0) {
     return s;
 }
 
-inline SMVolSnapMapInfo map(int id, int volumeId, int snapId) {
-    SMVolSnapMapInfo m;
-    m.setSMVolSnapMapId(id);
-    m.setSMVolumeId(volumeId);
-    m.setSMSnapId(snapId);
-    return m;
-}
+using smtest::map;
 
 inline SMMetaDataInfo meta(int id, int type, int refType, int refId, const std::string& text,
                            MMSMDbOpMode mode = MMSM_DBOP_EXISTING) {
@@ -55,11 +50,7 @@ inline SMSnapShotEngineInfo engine(int id, int64_t capabilities) {
     return e;
 }
 
-inline SMControlHostInfo host(int id) {
-    SMControlHostInfo h;
-    h.setControlHostId(id);
-    return h;
-}
+using smtest::host;
 
 inline std::vector<SMMetaDataInfo> metaData(SMVolSnapInfo& r) {
     std::vector<SMMetaDataInfo> list;
