@@ -86,6 +86,39 @@ inline uint64_t signExtend(int32_t slot) { return static_cast<uint64_t>(static_c
 inline int32_t low32(uint64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
 inline int32_t low32(int64_t value) { return low32(static_cast<uint64_t>(value)); }
 
+// ------------------------------------------------------------- reserve slots
+//
+// The reserve slots of a wire element, read into a core entity that was just
+// initialised.  A slot of 0 or a missing or empty text is left unset: the
+// facade's getters read an absent reserve field as 0 or "", and no facade
+// hands its core entity out, so that reads the same and saves an extended-
+// field entry (a map node and a key) per slot.  ReserveField4 is the
+// caller's, as some elements lend its slot to other bits.
+template <class Core, class Wire>
+void readReserveSlots(Core& core, const Wire& w) {
+    if (w.ReserveField1 != 0) core.setReserveField1(w.ReserveField1);
+    if (w.ReserveField2 != 0) core.setReserveField2(w.ReserveField2);
+    if (w.ReserveField3 != 0) core.setReserveField3(w.ReserveField3);
+    if (w.ReserveFieldStr != nullptr && w.ReserveFieldStr[0] != '\0') core.setReserveFieldStr(w.ReserveFieldStr);
+}
+
+// The reserve slots written whatever they hold, for an element read over a
+// core entity that keeps its earlier values.
+template <class Core, class Wire>
+void writeReserveSlots(Core& core, const Wire& w) {
+    core.setReserveField1(w.ReserveField1);
+    core.setReserveField2(w.ReserveField2);
+    core.setReserveField3(w.ReserveField3);
+    core.setReserveField4(w.ReserveField4);
+    if (w.ReserveFieldStr != nullptr) core.setReserveFieldStr(w.ReserveFieldStr);
+}
+
+// ReserveField4 of an element whose slot carries it, as readReserveSlots.
+template <class Core, class Wire>
+void readReserveField4(Core& core, const Wire& w) {
+    if (w.ReserveField4 != 0) core.setReserveField4(w.ReserveField4);
+}
+
 // ------------------------------------------------------------- flag words
 //
 // An unsigned 64-bit flag word sent in two signed 32-bit slots: its own slot

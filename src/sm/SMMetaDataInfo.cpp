@@ -8,6 +8,7 @@
 #include "snapmodel/core/StringHelpers.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "platform/Format.h"
+#include "core/CoreRecords.h"
 #include "sm/SMFacade.h"
 #include "sm/SMText.h"
 
@@ -52,6 +53,8 @@ SMMetaDataInfo::SMMetaDataInfo(const MM_SMMetaDataInfo& wire) : m_pDS(nullptr) {
 SMMetaDataInfo& SMMetaDataInfo::operator=(const MM_SMMetaDataInfo& wire) {
     if (m_pDS == nullptr) init();
     applyWire(wire);
+    // The earlier values stay unless overwritten, so every slot is written.
+    snapmodel::smfacade::writeReserveSlots(*m_pDS->MetaData, wire);
     return *this;
 }
 
@@ -64,13 +67,13 @@ void SMMetaDataInfo::applyWire(const MM_SMMetaDataInfo& w) {
     m.setRefType(static_cast<unsigned int>(w.RefType));
     m.setRefId(w.RefId);
     m.setPruneFlags(static_cast<unsigned int>(w.PruneFlags));
-    if (w.MetaData != nullptr) m.setMetaData(w.MetaData);
+    // The texts go straight into the record: one copy each.
+    if (KPMetaDataDS* const r = snapmodel::CoreRecords::record(m)) {
+        snapmodel::assignText(r->MetaData, w.MetaData);
+    }
     m.setDbOpMode(static_cast<unsigned int>(w.DbOpMode));
-    m.setReserveField1(w.ReserveField1);
-    m.setReserveField2(w.ReserveField2);
-    m.setReserveField3(w.ReserveField3);
-    m.setReserveField4(w.ReserveField4);
-    if (w.ReserveFieldStr != nullptr) m.setReserveFieldStr(w.ReserveFieldStr);
+    snapmodel::smfacade::readReserveSlots(m, w);
+    snapmodel::smfacade::readReserveField4(m, w);
 }
 
 int SMMetaDataInfo::fillXDRStruct(MM_SMMetaDataInfo& w) const {

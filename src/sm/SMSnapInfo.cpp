@@ -5,6 +5,8 @@
 #include "snapmodel/core/StringHelpers.h"
 #include "snapmodel/sm/MMMsgSnapWrapper.h"
 #include "platform/Format.h"
+#include "core/CoreRecords.h"
+#include "core/EntityTriple.h"
 #include "sm/SMFacade.h"
 #include "sm/SMText.h"
 
@@ -22,95 +24,112 @@ constexpr std::size_t kMaxErrorString = 65535;
 inline uint32_t bits(int32_t v) { return static_cast<uint32_t>(v); }
 inline int32_t slot(uint32_t v) { return static_cast<int32_t>(v); }
 
+// The fields are read into and written from the core record itself (texts
+// with one copy each), not through an accessor pair per field.
+//
 // Fields the two wire forms share, read in structure order.  The flag word,
 // DeviceEntryType and the fields only the second form has are the caller's.
 // SnapType has no slot in either form: it stays at its initial value on
 // receipt and is not sent.
 template <class Wire>
 void readHead(KPSnapInfo& s, const Wire& w) {
-    s.setSnapId(w.SMSnapId);
-    s.setEngineId(bits(w.SnapShotEngineId));
-    s.setOriginalEngineId(bits(w.OriginalSnapEngineId));
-    s.setArrayNum(w.ControlHostId);
+    KPSnapDS* const record = snapmodel::CoreRecords::record(s);
+    if (record == nullptr) return;  // the accessors would change nothing
+    KPSnapDS& r = *record;
+    r.SnapId = w.SMSnapId;
+    r.EngineId = bits(w.SnapShotEngineId);
+    r.OriginalEngineId = bits(w.OriginalSnapEngineId);
+    r.ArrayNum = w.ControlHostId;
     const int64_t groupId = w.GroupId;
-    s.setGroupId(groupId);
+    r.GroupId = groupId;
 }
 
 template <class Wire>
 void readMiddle(KPSnapInfo& s, const Wire& w) {
-    s.setPruneFlags(bits(w.PruneFlags));
-    s.setSnapStatus(bits(w.SnapStatus));
-    s.setSnapStatusUpdateTime(bits(w.SnapStatusUpdateTime));
-    s.setCreationTime(bits(w.CreationTime));
+    KPSnapDS* const record = snapmodel::CoreRecords::record(s);
+    if (record == nullptr) return;  // the accessors would change nothing
+    KPSnapDS& r = *record;
+    r.PruneFlags = bits(w.PruneFlags);
+    r.SnapStatus = bits(w.SnapStatus);
+    r.SnapStatusUpdateTime = bits(w.SnapStatusUpdateTime);
+    r.CreationTime = bits(w.CreationTime);
     const uint64_t retryCount = static_cast<uint64_t>(static_cast<int64_t>(w.RetryCount));
     s.setRetryCount(retryCount);
 }
 
 template <class Wire>
 void readStrings(KPSnapInfo& s, const Wire& w) {
-    s.setConnectionType(bits(w.ConnectionType));
-    if (w.SnapSourceDevice != nullptr) s.setSnapSourceDevice(w.SnapSourceDevice);
-    if (w.SnapDevice != nullptr) s.setSnapDevice(w.SnapDevice);
-    if (w.ShadowCopyId != nullptr) s.setShadowCopyId(w.ShadowCopyId);
-    if (w.UniqueIdentifier != nullptr) s.setUniqueIdentifier(w.UniqueIdentifier);
-    if (w.SourceIdentifier != nullptr) s.setSourceIdentifier(w.SourceIdentifier);
-    if (w.TargetIdentifier != nullptr) s.setTargetIdentifier(w.TargetIdentifier);
+    KPSnapDS* const record = snapmodel::CoreRecords::record(s);
+    if (record == nullptr) return;  // the accessors would change nothing
+    KPSnapDS& r = *record;
+    r.ConnectionType = bits(w.ConnectionType);
+    // The texts go straight into the record: one copy each.
+    snapmodel::assignText(r.SnapSourceDevice, w.SnapSourceDevice);
+    snapmodel::assignText(r.SnapDevice, w.SnapDevice);
+    snapmodel::assignText(r.ShadowCopyId, w.ShadowCopyId);
+    snapmodel::assignText(r.UniqueIdentifier, w.UniqueIdentifier);
+    snapmodel::assignText(r.SourceIdentifier, w.SourceIdentifier);
+    snapmodel::assignText(r.TargetIdentifier, w.TargetIdentifier);
 }
 
 template <class Wire>
 void readTail(KPSnapInfo& s, const Wire& w) {
+    KPSnapDS* const record = snapmodel::CoreRecords::record(s);
+    if (record == nullptr) return;  // the accessors would change nothing
+    KPSnapDS& r = *record;
     const uint64_t aged = static_cast<uint64_t>(static_cast<int64_t>(w.SnapAged));
-    s.setSnapAged(aged);
-    s.setDbOpMode(bits(w.DbOpMode));
-    s.setUnmapMode(bits(w.UnmapMode));
-    s.setStatusCode(bits(w.Status));
-    s.setErrorCode(w.ErrorCode);
-    if (w.ErrorString != nullptr) s.setErrorString(w.ErrorString);
-    s.setReserveField1(w.ReserveField1);
-    s.setReserveField2(w.ReserveField2);
-    s.setReserveField3(w.ReserveField3);
-    s.setReserveField4(w.ReserveField4);
-    if (w.ReserveFieldStr != nullptr) s.setReserveFieldStr(w.ReserveFieldStr);
+    r.SnapAged = aged;
+    r.DbOpMode = bits(w.DbOpMode);
+    r.UnmapMode = bits(w.UnmapMode);
+    r.Status.StatusCode = bits(w.Status);
+    r.Status.ErrorCode = w.ErrorCode;
+    snapmodel::assignText(r.Status.ErrorString, w.ErrorString);
+    snapmodel::smfacade::readReserveSlots(s, w);
+    snapmodel::smfacade::readReserveField4(s, w);
 }
 
 template <class Wire>
 void writeHead(const KPSnapInfo& s, Wire& w) {
-    w.SMSnapId = s.getSnapId();
-    w.SnapShotEngineId = slot(s.getEngineId());
-    w.OriginalSnapEngineId = slot(s.getOriginalEngineId());
-    w.ControlHostId = s.getArrayNum();
-    w.GroupId = low32(static_cast<int64_t>(s.getGroupId()));
+    const KPSnapDS& r = snapmodel::triple::readable(snapmodel::CoreRecords::record(s));
+    w.SMSnapId = r.SnapId;
+    w.SnapShotEngineId = slot(r.EngineId);
+    w.OriginalSnapEngineId = slot(r.OriginalEngineId);
+    w.ControlHostId = r.ArrayNum;
+    w.GroupId = low32(static_cast<int64_t>(r.GroupId));
 }
 
 template <class Wire>
 void writeMiddle(const KPSnapInfo& s, Wire& w) {
-    w.PruneFlags = slot(s.getPruneFlags());
-    w.SnapStatus = slot(s.getSnapStatus());
-    w.SnapStatusUpdateTime = slot(s.getSnapStatusUpdateTime());
-    w.CreationTime = slot(s.getCreationTime());
+    const KPSnapDS& r = snapmodel::triple::readable(snapmodel::CoreRecords::record(s));
+    w.PruneFlags = slot(r.PruneFlags);
+    w.SnapStatus = slot(r.SnapStatus);
+    w.SnapStatusUpdateTime = slot(r.SnapStatusUpdateTime);
+    w.CreationTime = slot(r.CreationTime);
     w.RetryCount = low32(static_cast<uint64_t>(s.getRetryCount()));
 }
 
 // The six device strings; false when one cannot be copied.
 template <class Wire>
 bool writeStrings(const KPSnapInfo& s, Wire& w) {
-    w.ConnectionType = slot(s.getConnectionType());
-    return cpStr(w.SnapSourceDevice, s.getSnapSourceDevice()) == 0 &&
-           cpStr(w.SnapDevice, s.getSnapDevice()) == 0 &&
-           cpStr(w.ShadowCopyId, s.getShadowCopyId()) == 0 &&
-           cpStr(w.UniqueIdentifier, s.getUniqueIdentifier()) == 0 &&
-           cpStr(w.SourceIdentifier, s.getSourceIdentifier()) == 0 &&
-           cpStr(w.TargetIdentifier, s.getTargetIdentifier()) == 0;
+    const KPSnapDS& r = snapmodel::triple::readable(snapmodel::CoreRecords::record(s));
+    w.ConnectionType = slot(r.ConnectionType);
+    return cpStr(w.SnapSourceDevice, r.SnapSourceDevice) == 0 &&
+           cpStr(w.SnapDevice, r.SnapDevice) == 0 &&
+           cpStr(w.ShadowCopyId, r.ShadowCopyId) == 0 &&
+           cpStr(w.UniqueIdentifier, r.UniqueIdentifier) == 0 &&
+           cpStr(w.SourceIdentifier, r.SourceIdentifier) == 0 &&
+           cpStr(w.TargetIdentifier, r.TargetIdentifier) == 0;
 }
 
 template <class Wire>
 int writeTail(const KPSnapInfo& s, Wire& w) {
-    w.SnapAged = low32(static_cast<uint64_t>(s.getSnapAged()));
-    w.DbOpMode = slot(s.getDbOpMode());
-    w.UnmapMode = slot(s.getUnmapMode());
-    w.Status = slot(s.getStatusCode());
-    w.ErrorCode = s.getErrorCode();
-    if (cpStr(w.ErrorString, s.getErrorString()) != 0) return -1;
+    const KPSnapDS& r = snapmodel::triple::readable(snapmodel::CoreRecords::record(s));
+    w.SnapAged = low32(static_cast<uint64_t>(r.SnapAged));
+    w.DbOpMode = slot(r.DbOpMode);
+    w.UnmapMode = slot(r.UnmapMode);
+    w.Status = slot(r.Status.StatusCode);
+    w.ErrorCode = r.Status.ErrorCode;
+    if (cpStr(w.ErrorString, r.Status.ErrorString) != 0) return -1;
     w.ReserveField1 = s.getReserveField1();
     w.ReserveField2 = s.getReserveField2();
     w.ReserveField3 = s.getReserveField3();

@@ -22,6 +22,8 @@ SMVolSnapMapInfo::SMVolSnapMapInfo(const MM_SMVolSnapMapInfo& wire) : m_pDS(null
 SMVolSnapMapInfo& SMVolSnapMapInfo::operator=(const MM_SMVolSnapMapInfo& wire) {
     if (m_pDS == nullptr) init();
     applyWire(wire);
+    // The earlier values stay unless overwritten, so every slot is written.
+    snapmodel::smfacade::writeReserveSlots(*m_pDS->Map, wire);
     return *this;
 }
 
@@ -37,11 +39,8 @@ void SMVolSnapMapInfo::applyWire(const MM_SMVolSnapMapInfo& w) {
     m.setGroupId(groupId);
     m.setPruneFlags(static_cast<unsigned int>(w.PruneFlags));
     m.setDbOpMode(static_cast<unsigned int>(w.DbOpMode));
-    m.setReserveField1(w.ReserveField1);
-    m.setReserveField2(w.ReserveField2);
-    m.setReserveField3(w.ReserveField3);
-    m.setReserveField4(w.ReserveField4);
-    if (w.ReserveFieldStr != nullptr) m.setReserveFieldStr(w.ReserveFieldStr);
+    snapmodel::smfacade::readReserveSlots(m, w);
+    snapmodel::smfacade::readReserveField4(m, w);
 }
 
 int SMVolSnapMapInfo::fillXDRStruct(MM_SMVolSnapMapInfo& w) const {

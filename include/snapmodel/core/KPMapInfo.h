@@ -12,6 +12,9 @@
 #include "snapmodel/platform/export.h"
 
 class SnapMsgXformer;
+namespace snapmodel {
+struct CoreRecords;  // the library's own direct access to an entity's record
+}  // namespace snapmodel
 
 // The entry's data.  Every number is 0 and the extended fields are empty
 // after construction, init and reset.
@@ -117,6 +120,7 @@ public:
 
 private:
     friend class SnapMsgXformer;
+    friend struct snapmodel::CoreRecords;
 
     KPMapDS* m_pDS;
     KPMapDS* m_pDSAlias;  // always equals m_pDS; never read
@@ -188,6 +192,7 @@ public:
 
 private:
     friend class SnapMsgXformer;
+    friend struct snapmodel::CoreRecords;
 
     KPMapImpl* m_pImpl;
     KPMapImpl* m_pImplAlias;  // always equals m_pImpl; never read

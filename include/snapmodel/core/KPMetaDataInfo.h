@@ -13,6 +13,9 @@
 #include "snapmodel/platform/export.h"
 
 class SnapMsgXformer;
+namespace snapmodel {
+struct CoreRecords;  // the library's own direct access to an entity's record
+}  // namespace snapmodel
 
 // The entry's data.  Every member is 0 or empty after construction, init and
 // reset.
@@ -115,6 +118,7 @@ public:
 
 private:
     friend class SnapMsgXformer;
+    friend struct snapmodel::CoreRecords;
 
     KPMetaDataDS* m_pDS;
     KPMetaDataDS* m_pDSAlias;  // always equals m_pDS; never read
@@ -183,6 +187,7 @@ public:
 
 private:
     friend class SnapMsgXformer;
+    friend struct snapmodel::CoreRecords;
 
     KPMetaDataImpl* m_pImpl;
     KPMetaDataImpl* m_pImplAlias;  // always equals m_pImpl; never read

@@ -15,6 +15,9 @@
 #include "snapmodel/platform/export.h"
 
 class SnapMsgXformer;
+namespace snapmodel {
+struct CoreRecords;  // the library's own direct access to an entity's record
+}  // namespace snapmodel
 
 // The snapshot's data.  Every member is 0 or empty after construction, init
 // and reset.
@@ -221,6 +224,7 @@ public:
 
 private:
     friend class SnapMsgXformer;
+    friend struct snapmodel::CoreRecords;
 
     KPSnapDS* m_pDS;
     KPSnapDS* m_pDSAlias;  // always equals m_pDS; never read
@@ -377,6 +381,7 @@ public:
 
 private:
     friend class SnapMsgXformer;
+    friend struct snapmodel::CoreRecords;
 
     KPSnapImpl* m_pImpl;
     KPSnapImpl* m_pImplAlias;  // always equals m_pImpl; never read

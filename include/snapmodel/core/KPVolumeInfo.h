@@ -14,6 +14,9 @@
 #include "snapmodel/wire/PlatformEnums.h"
 
 class SnapMsgXformer;
+namespace snapmodel {
+struct CoreRecords;  // the library's own direct access to an entity's record
+}  // namespace snapmodel
 
 // The volume's data.  Every member is 0 or empty after construction, init and
 // reset.
@@ -282,6 +285,7 @@ public:
 
 private:
     friend class SnapMsgXformer;
+    friend struct snapmodel::CoreRecords;
 
     KPVolumeDS* m_pDS;
     KPVolumeDS* m_pDSAlias;  // always equals m_pDS; never read
@@ -472,6 +476,7 @@ public:
 
 private:
     friend class SnapMsgXformer;
+    friend struct snapmodel::CoreRecords;
 
     KPVolumeImpl* m_pImpl;
     KPVolumeImpl* m_pImplAlias;  // always equals m_pImpl; never read

@@ -2,6 +2,7 @@
 // the values that travel as metadata entries unpacked, and the fill of the
 // first form, which packs those values into transient metadata entries.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -36,14 +37,30 @@ void readList(std::vector<Entity>& list, Count count, const Elem* array) {
     for (Count i = 0; i < count; ++i) list.emplace_back(array[i]);
 }
 
-// Position of the first element with each id.
-template <class List, class IdOf>
-std::unordered_map<int, std::size_t> firstById(const List& list, IdOf idOf) {
-    std::unordered_map<int, std::size_t> index;
-    index.reserve(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) index.emplace(idOf(list[i]), i);
-    return index;
-}
+// Position of the first element with each id: (id, position) pairs sorted by
+// id, then position, so that the first pair of an id names its first
+// element.  Built on the first look-up, as most requests carry no value
+// that needs one.
+class FirstById {
+public:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    template <class List, class IdOf>
+    std::size_t find(const List& list, IdOf idOf, int id) {
+        if (!built_) {
+            built_ = true;
+            pairs_.reserve(list.size());
+            for (std::size_t i = 0; i < list.size(); ++i) pairs_.emplace_back(idOf(list[i]), i);
+            std::sort(pairs_.begin(), pairs_.end());
+        }
+        auto it = std::lower_bound(pairs_.begin(), pairs_.end(), std::make_pair(id, std::size_t{0}));
+        return it != pairs_.end() && it->first == id ? it->second : npos;
+    }
+
+private:
+    bool built_ = false;
+    std::vector<std::pair<int, std::size_t>> pairs_;
+};
 
 // Every control host named by a type-164 entry (RefType 5, non-empty text)
 // takes that entry's extended values; later entries overwrite earlier ones.
@@ -82,8 +99,14 @@ void readSnapSourcePairs(const std::string& text, std::map<int, int>& target) {
 // The values carried by metadata entries of the first wire form, in list
 // order, so that for every target the last entry decides.
 void unpackCarriedValues(SMVolSnapInfoDS& ds) {
-    const auto volumeAt = firstById(ds.VolumeList, [](const SMVolumeInfo& v) { return v.getSMVolumeId(); });
-    const auto snapAt = firstById(ds.SnapList, [](const SMSnapInfo& s) { return s.getSMSnapId(); });
+    FirstById volumes;
+    FirstById snaps;
+    auto volumeAt = [&](int id) {
+        return volumes.find(ds.VolumeList, [](const SMVolumeInfo& v) { return v.getSMVolumeId(); }, id);
+    };
+    auto snapAt = [&](int id) {
+        return snaps.find(ds.SnapList, [](const SMSnapInfo& s) { return s.getSMSnapId(); }, id);
+    };
     KPExtendedFieldsDS& ext = ds.ExtendedFields;
 
     for (const SMMetaDataInfo& m : ds.MetaDataList) {
@@ -127,19 +150,19 @@ void unpackCarriedValues(SMVolSnapInfoDS& ds) {
             ext.setExtendedFieldString(meta::kKeyCopyName, m.getMetaData());
             break;
         case meta::kTypeScsiInquiry: {
-            auto it = snapAt.find(m.getRefId());
-            if (it == snapAt.end()) break;
+            const std::size_t at = snapAt(m.getRefId());
+            if (at == FirstById::npos) break;
             std::vector<QDSCSIInquiry> pages;
             parseQDSCSIInquiryJSON(m.getMetaData(), pages);
-            ds.SnapList[it->second].setInquiryList(pages);
+            ds.SnapList[at].setInquiryList(pages);
             break;
         }
         case meta::kTypeScsiIdentity: {
-            auto it = snapAt.find(m.getRefId());
-            if (it == snapAt.end()) break;
+            const std::size_t at = snapAt(m.getRefId());
+            if (at == FirstById::npos) break;
             SCSIInfo info;
             parseSCSIInfoJSON(m.getMetaData(), info);
-            SMSnapInfo& snap = ds.SnapList[it->second];
+            SMSnapInfo& snap = ds.SnapList[at];
             snap.setArray(info.Array);
             snap.setProduct(info.Product);
             snap.setVendor(info.Vendor);
@@ -149,13 +172,13 @@ void unpackCarriedValues(SMVolSnapInfoDS& ds) {
             break;
         }
         case meta::kTypeMountOptions: {
-            auto it = volumeAt.find(m.getRefId());
-            if (it != volumeAt.end()) ds.VolumeList[it->second].setMNMMountOptionsStr(m.getMetaData());
+            const std::size_t at = volumeAt(m.getRefId());
+            if (at != FirstById::npos) ds.VolumeList[at].setMNMMountOptionsStr(m.getMetaData());
             break;
         }
         case meta::kTypeMasterJobId: {
-            auto it = volumeAt.find(m.getRefId());
-            if (it != volumeAt.end()) ds.VolumeList[it->second].setMasterJobId(readInt(m.getMetaData()));
+            const std::size_t at = volumeAt(m.getRefId());
+            if (at != FirstById::npos) ds.VolumeList[at].setMasterJobId(readInt(m.getMetaData()));
             break;
         }
         default:
@@ -325,6 +348,12 @@ int carriedRefType(int type) {
     }
 }
 
+// Whether the snapshot has any of the texts its identity JSON is built from.
+bool hasScsiIdentity(const SMSnapInfo& s) {
+    return !s.getArray().empty() || !s.getLun().empty() || !s.getVolume().empty() || !s.getVendor().empty() ||
+           !s.getProduct().empty() || !s.getDevId().empty();
+}
+
 // A value to be carried, in the order the fill adds them.
 struct Carried {
     CarriedKey key;
@@ -405,9 +434,13 @@ int SMVolSnapInfo::fillXDRStruct(MM_SMVolSnapInfo& out) {
         const int id = s.getSMSnapId();
         std::string json;
         buildQDSCSIInquiryJSONString(s, json);
-        if (!json.empty()) carried.push_back({{meta::kTypeScsiInquiry, meta::kRefSnap, id}, json});
-        buildSCSIInfoJSONString(s, json);
-        if (!json.empty()) carried.push_back({{meta::kTypeScsiIdentity, meta::kRefSnap, id}, json});
+        if (!json.empty()) carried.push_back({{meta::kTypeScsiInquiry, meta::kRefSnap, id}, std::move(json)});
+        // A snapshot without any identity text has no identity to send; the
+        // JSON text is built only for one that has.
+        if (hasScsiIdentity(s)) {
+            buildSCSIInfoJSONString(s, json);
+            if (!json.empty()) carried.push_back({{meta::kTypeScsiIdentity, meta::kRefSnap, id}, std::move(json)});
+        }
         snapEnd[i] = carried.size();
     }
     {
@@ -487,12 +520,17 @@ int SMVolSnapInfo::fillXDRStruct(MM_SMVolSnapInfo& out) {
         ds.MetaDataListIter = metaList.begin();
     }
 
-    // First entry of each kind, so that every upsert is one look-up.
+    // First entry of each kind, so that every upsert is one look-up; built
+    // when the first carried value is applied (most requests carry none).
     std::unordered_map<CarriedKey, std::size_t, CarriedKeyHash> entryAt;
-    entryAt.reserve(metaList.size() + carried.size());
-    for (std::size_t i = 0; i < metaList.size(); ++i) entryAt.emplace(keyOf(metaList[i]), i);
+    bool indexed = false;
     std::size_t next = 0;
     auto applyUpTo = [&](std::size_t end) {
+        if (next < end && !indexed) {
+            indexed = true;
+            entryAt.reserve(metaList.size() + carried.size());
+            for (std::size_t i = 0; i < metaList.size(); ++i) entryAt.emplace(keyOf(metaList[i]), i);
+        }
         for (; next < end; ++next) {
             const Carried& c = carried[next];
             auto it = entryAt.find(c.key);
