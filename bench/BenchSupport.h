@@ -9,7 +9,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -41,6 +43,39 @@ inline void runMemcpy(benchmark::State& state, std::size_t bytes, double entitie
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
     setEntities(state, entities);
+}
+
+inline std::string numbered(const char* pattern, int i) {
+    char buf[96];
+    std::snprintf(buf, sizeof(buf), pattern, i);
+    return buf;
+}
+
+// Entities as a request of a file-system snapshot carries them: the fields
+// the check before a database write wants, and a few paths and names.  The
+// core and SM volumes and metadata entries share these setters.
+template <class Volume>
+Volume volume(int i) {
+    Volume v;
+    v.setSourceClientId(2);
+    v.setVornelId(3);
+    v.setJobId(4);
+    v.setArchFileId(5);
+    v.setAppTypeId(6);
+    v.setSourcePath(numbered("/data/projects/volume%06d", i));
+    v.setSourceGUID(numbered("{4f2a9c1e-0000-4000-8000-%012d}", i));
+    v.setMountPath(numbered("/mnt/snapshots/volume%06d", i));
+    return v;
+}
+
+template <class MetaData>
+MetaData metaData(int volumeId, int i) {
+    MetaData m;
+    m.setMetaDataType(91);
+    m.setRefType(1);
+    m.setRefId(volumeId);
+    m.setMetaData(numbered("mount-options=rw,noatime;label=volume%06d", i));
+    return m;
 }
 
 }  // namespace bench

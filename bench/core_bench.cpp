@@ -16,42 +16,12 @@
 
 namespace {
 
-std::string numbered(const char* pattern, int i) {
-    char buf[96];
-    std::snprintf(buf, sizeof(buf), pattern, i);
-    return buf;
-}
-
-// Entities as a request of a file-system snapshot carries them: the fields
-// the check before a database write wants, and a few paths and names.
-KPVolumeInfo volume(int i) {
-    KPVolumeInfo v;
-    v.setSourceClientId(2);
-    v.setVornelId(3);
-    v.setJobId(4);
-    v.setArchFileId(5);
-    v.setAppTypeId(6);
-    v.setSourcePath(numbered("/data/projects/volume%06d", i));
-    v.setSourceGUID(numbered("{4f2a9c1e-0000-4000-8000-%012d}", i));
-    v.setMountPath(numbered("/mnt/snapshots/volume%06d", i));
-    return v;
-}
-
 KPSnapInfo snap(int i) {
     KPSnapInfo s;
     s.setEngineId(7);
-    s.setSnapSourceDevice(numbered("/dev/mapper/vg0-lv%06d", i));
-    s.setSnapDevice(numbered("/dev/mapper/vg0-snap%06d", i));
+    s.setSnapSourceDevice(bench::numbered("/dev/mapper/vg0-lv%06d", i));
+    s.setSnapDevice(bench::numbered("/dev/mapper/vg0-snap%06d", i));
     return s;
-}
-
-KPMetaDataInfo metaData(int volumeId, int i) {
-    KPMetaDataInfo m;
-    m.setMetaDataType(91);
-    m.setRefType(1);
-    m.setRefId(volumeId);
-    m.setMetaData(numbered("mount-options=rw,noatime;label=volume%06d", i));
-    return m;
 }
 
 KPMapInfo map(int volumeId, int snapId, int metaDataId) {
@@ -67,9 +37,9 @@ KPMapInfo map(int volumeId, int snapId, int metaDataId) {
 // numbered with temporary ids as a client assembles it.
 void assemble(KPVolSnapInfo& req, int n) {
     for (int i = 0; i < n; ++i) {
-        const int volumeId = req.addVolume(volume(i), true);
+        const int volumeId = req.addVolume(bench::volume<KPVolumeInfo>(i), true);
         const int snapId = req.addSnap(snap(i), true);
-        const int metaDataId = req.addMetaData(metaData(volumeId, i), true);
+        const int metaDataId = req.addMetaData(bench::metaData<KPMetaDataInfo>(volumeId, i), true);
         req.addMap(map(volumeId, snapId, metaDataId), true);
     }
 }

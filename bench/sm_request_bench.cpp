@@ -18,40 +18,12 @@
 
 namespace {
 
-std::string numbered(const char* pattern, int i) {
-    char buf[96];
-    std::snprintf(buf, sizeof(buf), pattern, i);
-    return buf;
-}
-
-SMVolumeInfo smVolume(int i) {
-    SMVolumeInfo v;
-    v.setSourceClientId(2);
-    v.setVornelId(3);
-    v.setJobId(4);
-    v.setArchFileId(5);
-    v.setAppTypeId(6);
-    v.setSourcePath(numbered("/data/projects/volume%06d", i));
-    v.setSourceGUID(numbered("{4f2a9c1e-0000-4000-8000-%012d}", i));
-    v.setMountPath(numbered("/mnt/snapshots/volume%06d", i));
-    return v;
-}
-
 SMSnapInfo smSnap(int i) {
     SMSnapInfo s;
     s.setSnapShotEngineId(7);
-    s.setSnapSourceDevice(numbered("/dev/mapper/vg0-lv%06d", i));
-    s.setSnapDevice(numbered("/dev/mapper/vg0-snap%06d", i));
+    s.setSnapSourceDevice(bench::numbered("/dev/mapper/vg0-lv%06d", i));
+    s.setSnapDevice(bench::numbered("/dev/mapper/vg0-snap%06d", i));
     return s;
-}
-
-SMMetaDataInfo smMetaData(int volumeId, int i) {
-    SMMetaDataInfo m;
-    m.setMetaDataType(91);
-    m.setRefType(1);
-    m.setRefId(volumeId);
-    m.setMetaData(numbered("mount-options=rw,noatime;label=volume%06d", i));
-    return m;
 }
 
 SMVolSnapMapInfo smMap(int volumeId, int snapId, int metaDataId) {
@@ -65,9 +37,9 @@ SMVolSnapMapInfo smMap(int volumeId, int snapId, int metaDataId) {
 
 void smAssemble(SMVolSnapInfo& req, int n) {
     for (int i = 0; i < n; ++i) {
-        const int volumeId = req.addVolume(smVolume(i), true);
+        const int volumeId = req.addVolume(bench::volume<SMVolumeInfo>(i), true);
         const int snapId = req.addSnap(smSnap(i), true);
-        req.addMetaData(smMetaData(volumeId, i), true);
+        req.addMetaData(bench::metaData<SMMetaDataInfo>(volumeId, i), true);
         // A map entry names only metadata entries that belong to no entity.
         req.addVolSnapMap(smMap(volumeId, snapId, 0), true);
     }
