@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/MoveChecks.h"
 #include "snapmodel/sm/SMControlHostInfo.h"
 #include "snapmodel/sm/SMMetaDataInfo.h"
 #include "snapmodel/sm/SMSnapInfo.h"
@@ -17,18 +18,13 @@
 
 namespace {
 
+using movecheck::marked;
+
 template <class T>
 std::string dumpOf(const T& e) {
     std::string text;
     e.dump(text);
     return text;
-}
-
-template <class T>
-T marked(const std::string& text) {
-    T e;
-    e.setReserveFieldStr(text);
-    return e;
 }
 
 template <class T>
@@ -40,27 +36,7 @@ typedef ::testing::Types<SMVolumeInfo, SMSnapInfo, SMMetaDataInfo, SMVolSnapMapI
 TYPED_TEST_SUITE(SMFacadeMovesTest, Facades);
 
 TYPED_TEST(SMFacadeMovesTest, MovedFromFacadeIsALiveNewOne) {
-    static_assert(std::is_nothrow_move_constructible<TypeParam>::value, "");
-    static_assert(std::is_nothrow_move_assignable<TypeParam>::value, "");
-    const std::string fresh = dumpOf(TypeParam());
-
-    TypeParam a = marked<TypeParam>("payload");
-    const std::string full = dumpOf(a);
-    TypeParam b(std::move(a));
-    EXPECT_EQ("payload", b.getReserveFieldStr());
-    EXPECT_EQ(full, dumpOf(b));
-    EXPECT_EQ(fresh, dumpOf(a));
-    a.setReserveFieldStr("written");
-    EXPECT_EQ("written", a.getReserveFieldStr());
-    const TypeParam c = marked<TypeParam>("copied");
-    a = c;
-    EXPECT_EQ("copied", a.getReserveFieldStr());
-
-    TypeParam d;
-    d = std::move(b);
-    EXPECT_EQ("payload", d.getReserveFieldStr());
-    b = c;
-    EXPECT_EQ("copied", b.getReserveFieldStr());
+    movecheck::expectMovedFromIsALiveNewOne<TypeParam>([](const TypeParam& e) { return dumpOf(e); });
 }
 
 TYPED_TEST(SMFacadeMovesTest, ListOperationsKeepEveryValue) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/MoveChecks.h"
 #include "snapmodel/core/KPMapInfo.h"
 #include "snapmodel/core/KPMetaDataInfo.h"
 #include "snapmodel/core/KPSnapInfo.h"
@@ -18,18 +19,13 @@
 
 namespace {
 
+using movecheck::marked;
+
 template <class T>
 std::string dumpOf(T& e) {
     std::string text;
     e.dump(text, false);
     return text;
-}
-
-template <class T>
-T marked(const std::string& text) {
-    T e;
-    e.setReserveFieldStr(text);
-    return e;
 }
 
 template <class T>
@@ -40,28 +36,11 @@ typedef ::testing::Types<KPVolumeInfo, KPSnapInfo, KPMetaDataInfo, KPMapInfo, KP
 TYPED_TEST_SUITE(EntityMovesTest, Entities);
 
 TYPED_TEST(EntityMovesTest, MovedFromEntityIsALiveNewOne) {
-    static_assert(std::is_nothrow_move_constructible<TypeParam>::value, "");
-    static_assert(std::is_nothrow_move_assignable<TypeParam>::value, "");
+    movecheck::expectMovedFromIsALiveNewOne<TypeParam>([](TypeParam& e) { return dumpOf(e); });
     TypeParam blank;
     const std::string fresh = dumpOf(blank);
 
-    TypeParam a = marked<TypeParam>("payload");
-    const std::string full = dumpOf(a);
-    TypeParam b(std::move(a));
-    EXPECT_EQ("payload", b.getReserveFieldStr());
-    EXPECT_EQ(full, dumpOf(b));
-    EXPECT_EQ(fresh, dumpOf(a));
-    a.setReserveFieldStr("written");
-    EXPECT_EQ("written", a.getReserveFieldStr());
-    const TypeParam c = marked<TypeParam>("copied");
-    a = c;
-    EXPECT_EQ("copied", a.getReserveFieldStr());
-
-    TypeParam d;
-    d = std::move(b);
-    EXPECT_EQ("payload", d.getReserveFieldStr());
-    b = c;
-    EXPECT_EQ("copied", b.getReserveFieldStr());
+    TypeParam b = marked<TypeParam>("copied");
     b = std::move(b);  // moving onto itself keeps the values
     EXPECT_EQ("copied", b.getReserveFieldStr());
 
