@@ -197,6 +197,56 @@ void BM_CoreFromWire(benchmark::State& state) {
     bench::setEntities(state, 4.0 * n);
 }
 
+// The request to its entities' wire structures and back to new entities,
+// the structures released: both directions as one peer and the other see it.
+void BM_CoreWireRoundTrip(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const KPVolSnapInfo& req = request(n);
+    WireForm wire(req);
+    for (auto _ : state) {
+        wire.fill(req);
+        std::vector<KPVolumeInfo> volumes(wire.volumes.size());
+        std::vector<KPSnapInfo> snaps(wire.snaps.size());
+        std::vector<KPMetaDataInfo> metaData(wire.metaData.size());
+        std::vector<KPMapInfo> maps(wire.maps.size());
+        for (std::size_t i = 0; i < volumes.size(); ++i) SnapMsgXformer::xdr2wrapper(wire.volumes[i], volumes[i]);
+        for (std::size_t i = 0; i < snaps.size(); ++i) SnapMsgXformer::xdr2wrapper(wire.snaps[i], snaps[i]);
+        for (std::size_t i = 0; i < metaData.size(); ++i) SnapMsgXformer::xdr2wrapper(wire.metaData[i], metaData[i]);
+        for (std::size_t i = 0; i < maps.size(); ++i) SnapMsgXformer::xdr2wrapper(wire.maps[i], maps[i]);
+        benchmark::DoNotOptimize(maps.data());
+        wire.release();
+    }
+    bench::setEntities(state, 4.0 * n);
+}
+
+// Merging a request into one that holds every other entity of it: half of
+// the source's entities are added, half are found present.
+void BM_CoreMergeFrom(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const KPVolSnapInfo& source = request(n);
+    KPVolSnapInfo half;
+    int i = 0;
+    for (auto it = source.snapListBegin(); it != source.snapListEnd(); ++it, ++i)
+        if (i % 2 == 0) half.addSnap(*it, false);
+    i = 0;
+    for (auto it = source.metaDataListBegin(); it != source.metaDataListEnd(); ++it, ++i)
+        if (i % 2 == 0) half.addMetaData(*it, false);
+    i = 0;
+    for (auto it = source.mapListBegin(); it != source.mapListEnd(); ++it, ++i)
+        if (i % 2 == 0) half.addMap(*it, false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<KPVolSnapInfo> target(new KPVolSnapInfo(half));
+        state.ResumeTiming();
+        target->mergeFrom(source);
+        benchmark::DoNotOptimize(target->numOfMaps());
+        state.PauseTiming();
+        target.reset();
+        state.ResumeTiming();
+    }
+    bench::setEntities(state, 3.0 * n);  // snapshots, metadata entries and map entries of the source
+}
+
 void BM_Memcpy_CoreRequest(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     bench::runMemcpy(state, wireBytes(request(n)), 4.0 * n);
@@ -212,4 +262,6 @@ BENCHMARK(BM_CoreCloneSource)->Apply(bench::requestSizes);
 BENCHMARK(BM_CoreDump)->Apply(bench::requestSizes);
 BENCHMARK(BM_CoreToWire)->Apply(bench::requestSizes);
 BENCHMARK(BM_CoreFromWire)->Apply(bench::requestSizes);
+BENCHMARK(BM_CoreWireRoundTrip)->Apply(bench::requestSizes);
+BENCHMARK(BM_CoreMergeFrom)->Apply(bench::requestSizes);
 BENCHMARK(BM_Memcpy_CoreRequest)->Apply(bench::requestSizes);

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -96,9 +97,23 @@ int main(int argc, char** argv) {
     // a virtual machine can cost more than the work itself.  Set
     // SNAPMODEL_BENCH_COLD_HEAP=1 to measure with the allocator's defaults.
     if (std::getenv("SNAPMODEL_BENCH_COLD_HEAP") == nullptr) {
-        mallopt(M_MMAP_THRESHOLD, 1 << 30);
+        // 32 MiB is the largest mmap threshold the allocator accepts; larger
+        // blocks (a few list buffers at 100k) are mapped afresh each time.
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
         mallopt(M_TRIM_THRESHOLD, 1 << 30);
         mallopt(M_TOP_PAD, 64 << 20);
+        // Touch the heap that the 100k workloads need once, in blocks below
+        // the mmap threshold, so that the first run of a workload does not
+        // pay for its pages either.
+        constexpr std::size_t kBlock = std::size_t{1} << 20;
+        std::vector<void*> blocks;
+        for (int i = 0; i < 768; ++i) {
+            void* block = std::malloc(kBlock);
+            if (block == nullptr) break;
+            std::memset(block, 0, kBlock);
+            blocks.push_back(block);
+        }
+        for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) std::free(*it);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,33 @@ void BM_SMWireRoundTrip(benchmark::State& state) {
     bench::setEntities(state, 4.0 * n);
 }
 
+// Merging a request into one that holds every other entity of it.
+void BM_SMMergeFrom(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const SMVolSnapInfo& source = smRequest(n);
+    SMVolSnapInfo half;
+    int i = 0;
+    for (auto it = source.snapListBegin(); it != source.snapListEnd(); ++it, ++i)
+        if (i % 2 == 0) half.addSnap(*it, false);
+    i = 0;
+    for (auto it = source.metaDataListBegin(); it != source.metaDataListEnd(); ++it, ++i)
+        if (i % 2 == 0) half.addMetaData(*it, false);
+    i = 0;
+    for (auto it = source.volSnapMapListBegin(); it != source.volSnapMapListEnd(); ++it, ++i)
+        if (i % 2 == 0) half.addVolSnapMap(*it, false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<SMVolSnapInfo> target(new SMVolSnapInfo(half));
+        state.ResumeTiming();
+        target->mergeFrom(source);
+        benchmark::DoNotOptimize(target.get());
+        state.PauseTiming();
+        target.reset();
+        state.ResumeTiming();
+    }
+    bench::setEntities(state, 3.0 * n);  // snapshots, metadata entries and map entries of the source
+}
+
 void BM_Memcpy_SMRequest(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     bench::runMemcpy(state, smWireBytes(n), 4.0 * n);
@@ -141,6 +169,7 @@ BENCHMARK(BM_SMIsDataValidForDB)->Apply(bench::requestSizes);
 BENCHMARK(BM_SMCloneSource)->Apply(bench::requestSizes);
 BENCHMARK(BM_SMDump)->Apply(bench::requestSizes);
 BENCHMARK(BM_SMWireRoundTrip)->Apply(bench::requestSizes);
+BENCHMARK(BM_SMMergeFrom)->Apply(bench::requestSizes);
 BENCHMARK(BM_Memcpy_SMRequest)->Apply(bench::requestSizes);
 
 #endif

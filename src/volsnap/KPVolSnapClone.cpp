@@ -193,30 +193,31 @@ int KPVolSnapImpl::moveSnapEntries(const std::vector<int>& snapIds, KPVolSnapImp
 // ---------------------------------------------------------------------------
 // mergeFrom: add what this container lacks
 // ---------------------------------------------------------------------------
+namespace {
+
+// Adds each entity of source whose id list does not hold yet, in source
+// order: one table of the ids present, which also takes each id added, so a
+// second source entity with that id is left out as well.
+template <class Entity, class Add>
+void addEachMissing(const std::vector<Entity>& list, const std::vector<Entity>& source, Add add) {
+    IdTable present(list.size() + source.size());
+    for (const Entity& e : list) present.insert(snapmodel::volsnap::EntityId<Entity>::get(e));
+    for (const Entity& e : source)
+        if (present.insert(snapmodel::volsnap::EntityId<Entity>::get(e))) add(e);
+}
+
+}  // namespace
+
 int KPVolSnapImpl::mergeFrom(const KPVolSnapImpl& source) {
     if (&source == this) {
         const KPVolSnapImpl snapshot(*this);
         return mergeFrom(snapshot);
     }
     const KPVolSnapDS& src = source.rd();
-    KPVolSnapDS& ds = wr();
-    for (const KPSnapInfo& s : src.SnapList) {
-        if (std::find_if(ds.SnapList.begin(), ds.SnapList.end(), findSnapId(s.getSnapId())) ==
-            ds.SnapList.end()) {
-            addSnap(s, false);
-        }
-    }
-    for (const KPMapInfo& m : src.MapList) {
-        if (std::find_if(ds.MapList.begin(), ds.MapList.end(), findMapId(m.getMapId())) == ds.MapList.end()) {
-            addMap(m, false);
-        }
-    }
-    for (const KPMetaDataInfo& m : src.MetaDataList) {
-        if (std::find_if(ds.MetaDataList.begin(), ds.MetaDataList.end(), findMetaDataId(m.getMetaDataId())) ==
-            ds.MetaDataList.end()) {
-            addMetaData(m, false);
-        }
-    }
+    const KPVolSnapDS& ds = rd();
+    addEachMissing(ds.SnapList, src.SnapList, [this](const KPSnapInfo& s) { addSnap(s, false); });
+    addEachMissing(ds.MapList, src.MapList, [this](const KPMapInfo& m) { addMap(m, false); });
+    addEachMissing(ds.MetaDataList, src.MetaDataList, [this](const KPMetaDataInfo& m) { addMetaData(m, false); });
     recalculateCounters();
     return 0;
 }
