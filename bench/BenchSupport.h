@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,30 @@ inline void runMemcpy(benchmark::State& state, std::size_t bytes, double entitie
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
     setEntities(state, entities);
+}
+
+// Times target.mergeFrom(source) on a fresh copy of start each iteration;
+// the copy is made and destroyed outside the timing.
+template <class Request>
+void runMergeFrom(benchmark::State& state, const Request& start, const Request& source) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<Request> target(new Request(start));
+        state.ResumeTiming();
+        target->mergeFrom(source);
+        benchmark::DoNotOptimize(target.get());
+        state.PauseTiming();
+        target.reset();
+        state.ResumeTiming();
+    }
+}
+
+// Adds every other element of [begin, end), the first included.
+template <class It, class Add>
+void addEveryOther(It begin, It end, Add add) {
+    bool take = true;
+    for (It it = begin; it != end; ++it, take = !take)
+        if (take) add(*it);
 }
 
 inline std::string numbered(const char* pattern, int i) {

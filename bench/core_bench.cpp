@@ -166,6 +166,22 @@ struct WireForm {
     }
 };
 
+// New entities read from the wire structures, as a receiver builds them.
+struct Entities {
+    std::vector<KPVolumeInfo> volumes;
+    std::vector<KPSnapInfo> snaps;
+    std::vector<KPMetaDataInfo> metaData;
+    std::vector<KPMapInfo> maps;
+
+    explicit Entities(const WireForm& wire)
+        : volumes(wire.volumes.size()), snaps(wire.snaps.size()), metaData(wire.metaData.size()), maps(wire.maps.size()) {
+        for (std::size_t i = 0; i < volumes.size(); ++i) SnapMsgXformer::xdr2wrapper(wire.volumes[i], volumes[i]);
+        for (std::size_t i = 0; i < snaps.size(); ++i) SnapMsgXformer::xdr2wrapper(wire.snaps[i], snaps[i]);
+        for (std::size_t i = 0; i < metaData.size(); ++i) SnapMsgXformer::xdr2wrapper(wire.metaData[i], metaData[i]);
+        for (std::size_t i = 0; i < maps.size(); ++i) SnapMsgXformer::xdr2wrapper(wire.maps[i], maps[i]);
+    }
+};
+
 void BM_CoreToWire(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const KPVolSnapInfo& req = request(n);
@@ -183,15 +199,8 @@ void BM_CoreFromWire(benchmark::State& state) {
     WireForm wire(req);
     wire.fill(req);
     for (auto _ : state) {
-        std::vector<KPVolumeInfo> volumes(wire.volumes.size());
-        std::vector<KPSnapInfo> snaps(wire.snaps.size());
-        std::vector<KPMetaDataInfo> metaData(wire.metaData.size());
-        std::vector<KPMapInfo> maps(wire.maps.size());
-        for (std::size_t i = 0; i < volumes.size(); ++i) SnapMsgXformer::xdr2wrapper(wire.volumes[i], volumes[i]);
-        for (std::size_t i = 0; i < snaps.size(); ++i) SnapMsgXformer::xdr2wrapper(wire.snaps[i], snaps[i]);
-        for (std::size_t i = 0; i < metaData.size(); ++i) SnapMsgXformer::xdr2wrapper(wire.metaData[i], metaData[i]);
-        for (std::size_t i = 0; i < maps.size(); ++i) SnapMsgXformer::xdr2wrapper(wire.maps[i], maps[i]);
-        benchmark::DoNotOptimize(maps.data());
+        const Entities back(wire);
+        benchmark::DoNotOptimize(back.maps.data());
     }
     wire.release();
     bench::setEntities(state, 4.0 * n);
@@ -205,15 +214,8 @@ void BM_CoreWireRoundTrip(benchmark::State& state) {
     WireForm wire(req);
     for (auto _ : state) {
         wire.fill(req);
-        std::vector<KPVolumeInfo> volumes(wire.volumes.size());
-        std::vector<KPSnapInfo> snaps(wire.snaps.size());
-        std::vector<KPMetaDataInfo> metaData(wire.metaData.size());
-        std::vector<KPMapInfo> maps(wire.maps.size());
-        for (std::size_t i = 0; i < volumes.size(); ++i) SnapMsgXformer::xdr2wrapper(wire.volumes[i], volumes[i]);
-        for (std::size_t i = 0; i < snaps.size(); ++i) SnapMsgXformer::xdr2wrapper(wire.snaps[i], snaps[i]);
-        for (std::size_t i = 0; i < metaData.size(); ++i) SnapMsgXformer::xdr2wrapper(wire.metaData[i], metaData[i]);
-        for (std::size_t i = 0; i < maps.size(); ++i) SnapMsgXformer::xdr2wrapper(wire.maps[i], maps[i]);
-        benchmark::DoNotOptimize(maps.data());
+        const Entities back(wire);
+        benchmark::DoNotOptimize(back.maps.data());
         wire.release();
     }
     bench::setEntities(state, 4.0 * n);
@@ -225,25 +227,11 @@ void BM_CoreMergeFrom(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const KPVolSnapInfo& source = request(n);
     KPVolSnapInfo half;
-    int i = 0;
-    for (auto it = source.snapListBegin(); it != source.snapListEnd(); ++it, ++i)
-        if (i % 2 == 0) half.addSnap(*it, false);
-    i = 0;
-    for (auto it = source.metaDataListBegin(); it != source.metaDataListEnd(); ++it, ++i)
-        if (i % 2 == 0) half.addMetaData(*it, false);
-    i = 0;
-    for (auto it = source.mapListBegin(); it != source.mapListEnd(); ++it, ++i)
-        if (i % 2 == 0) half.addMap(*it, false);
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::unique_ptr<KPVolSnapInfo> target(new KPVolSnapInfo(half));
-        state.ResumeTiming();
-        target->mergeFrom(source);
-        benchmark::DoNotOptimize(target->numOfMaps());
-        state.PauseTiming();
-        target.reset();
-        state.ResumeTiming();
-    }
+    bench::addEveryOther(source.snapListBegin(), source.snapListEnd(), [&](const KPSnapInfo& e) { half.addSnap(e, false); });
+    bench::addEveryOther(source.metaDataListBegin(), source.metaDataListEnd(),
+                         [&](const KPMetaDataInfo& e) { half.addMetaData(e, false); });
+    bench::addEveryOther(source.mapListBegin(), source.mapListEnd(), [&](const KPMapInfo& e) { half.addMap(e, false); });
+    bench::runMergeFrom(state, half, source);
     bench::setEntities(state, 3.0 * n);  // snapshots, metadata entries and map entries of the source
 }
 

@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,25 +133,12 @@ void BM_SMMergeFrom(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const SMVolSnapInfo& source = smRequest(n);
     SMVolSnapInfo half;
-    int i = 0;
-    for (auto it = source.snapListBegin(); it != source.snapListEnd(); ++it, ++i)
-        if (i % 2 == 0) half.addSnap(*it, false);
-    i = 0;
-    for (auto it = source.metaDataListBegin(); it != source.metaDataListEnd(); ++it, ++i)
-        if (i % 2 == 0) half.addMetaData(*it, false);
-    i = 0;
-    for (auto it = source.volSnapMapListBegin(); it != source.volSnapMapListEnd(); ++it, ++i)
-        if (i % 2 == 0) half.addVolSnapMap(*it, false);
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::unique_ptr<SMVolSnapInfo> target(new SMVolSnapInfo(half));
-        state.ResumeTiming();
-        target->mergeFrom(source);
-        benchmark::DoNotOptimize(target.get());
-        state.PauseTiming();
-        target.reset();
-        state.ResumeTiming();
-    }
+    bench::addEveryOther(source.snapListBegin(), source.snapListEnd(), [&](const SMSnapInfo& e) { half.addSnap(e, false); });
+    bench::addEveryOther(source.metaDataListBegin(), source.metaDataListEnd(),
+                         [&](const SMMetaDataInfo& e) { half.addMetaData(e, false); });
+    bench::addEveryOther(source.volSnapMapListBegin(), source.volSnapMapListEnd(),
+                         [&](const SMVolSnapMapInfo& e) { half.addVolSnapMap(e, false); });
+    bench::runMergeFrom(state, half, source);
     bench::setEntities(state, 3.0 * n);  // snapshots, metadata entries and map entries of the source
 }
 

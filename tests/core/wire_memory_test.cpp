@@ -49,6 +49,47 @@ TEST(WireMemoryTest, ReleaseListToleratesCountWithoutArray) {
 
 #include "core/DumpWriter.h"
 
+// The array is written in one pass: each element is zero when its fill
+// starts, and after a failing element the ones not reached are zero too, so
+// that the release frees exactly what was written (run under ASan).
+TEST(WireMemoryTest, FillArrayZeroesEachElementAndTheRestAfterAFailure) {
+    using namespace snapmodel::wire;
+    struct Element {
+        int seen;
+        char* text;
+    };
+    auto release = [](std::uint32_t& count, Element*& array) {
+        releaseList(count, array, [](Element& e) { deleteString(e.text); });
+    };
+    const std::size_t n = 5;
+    for (std::size_t failAt : {std::size_t{0}, std::size_t{2}, n - 1, n}) {
+        SCOPED_TRACE(failAt);
+        std::uint32_t count = 0;
+        Element* array = nullptr;
+        bool allZeroBefore = true;
+        const int rc = fillArray(n, count, array, [&](std::size_t i, Element& e) {
+            allZeroBefore = allZeroBefore && e.seen == 0 && e.text == nullptr;
+            e.seen = static_cast<int>(i) + 1;
+            e.text = newString("x", 1);
+            return i == failAt ? -1 : 0;
+        });
+        EXPECT_TRUE(allZeroBefore);
+        EXPECT_EQ(failAt < n ? -1 : 0, rc);
+        ASSERT_EQ(n, count);
+        ASSERT_NE(nullptr, array);
+        for (std::size_t i = 0; i < n; ++i) {
+            EXPECT_EQ(i <= failAt ? static_cast<int>(i) + 1 : 0, array[i].seen);
+            EXPECT_EQ(i <= failAt, array[i].text != nullptr);
+        }
+        release(count, array);
+    }
+    std::uint32_t count = 7;
+    Element* array = nullptr;
+    EXPECT_EQ(0, fillArray(0, count, array, [](std::size_t, Element&) { return -1; }));
+    EXPECT_EQ(7u, count);
+    EXPECT_EQ(nullptr, array);
+}
+
 TEST(DumpWriterTest, MaskSecretsCoversEverySpan) {
     using snapmodel::dump::maskSecrets;
     struct Case {

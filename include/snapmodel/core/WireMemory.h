@@ -11,8 +11,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <string>
+#include <type_traits>
 
 #include "snapmodel/platform/export.h"
 
@@ -70,23 +72,41 @@ void releaseListWith(Count& count, T*& array) {
     releaseList(count, array, [](T& element) { Releaser::freeXDRStruct(element); });
 }
 
-// Writes a record list (any sized range of records with fillXDRStruct) into
-// a zeroed wire list.  An empty list stays count 0 and null; otherwise the
-// array is attached with its count before the elements are filled, so that
-// after a failure the release frees every element written.  -1 when the
-// array cannot be allocated or an element fails (at the first one).
-template <class List, class Count, class W>
-int fillList(const List& list, Count& count, W*& array) {
-    if (list.empty()) return 0;
-    W* elements = newArray<W>(list.size());
+// Writes n elements into a new wire array in one pass over its memory: each
+// element is zero-filled right before fill(i, element) writes it, while it is
+// in cache, instead of the whole array first and every element again later.
+// The array is attached with its count before the first element, so that
+// after a failure the release frees every element written; the elements not
+// reached are zero-filled then, so the release finds nothing in them.  n of
+// 0 leaves count and array alone.  -1 when the array cannot be allocated or
+// fill returns non-zero (at the first such element).
+template <class Count, class W, class Fill>
+int fillArray(std::size_t n, Count& count, W*& array, Fill fill) {
+    static_assert(std::is_trivially_copyable<W>::value, "wire elements are plain data");
+    if (n == 0) return 0;
+    if (!allocationAllowed()) return -1;
+    W* elements = new (std::nothrow) W[n];
     if (elements == nullptr) return -1;
     array = elements;
-    count = static_cast<Count>(list.size());
-    std::size_t i = 0;
-    for (const auto& record : list) {
-        if (record.fillXDRStruct(elements[i++]) != 0) return -1;
+    count = static_cast<Count>(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::memset(static_cast<void*>(&elements[i]), 0, sizeof(W));
+        if (fill(i, elements[i]) != 0) {
+            if (i + 1 < n) std::memset(static_cast<void*>(&elements[i + 1]), 0, (n - i - 1) * sizeof(W));
+            return -1;
+        }
     }
     return 0;
+}
+
+// Writes a record list (any sized range of records with fillXDRStruct) into
+// a wire list.  An empty list stays count 0 and null.
+template <class List, class Count, class W>
+int fillList(const List& list, Count& count, W*& array) {
+    auto record = list.begin();
+    return fillArray(list.size(), count, array, [&record](std::size_t, W& element) {
+        return (record++)->fillXDRStruct(element);
+    });
 }
 
 // Visits the elements of a received wire list; a count without an array reads

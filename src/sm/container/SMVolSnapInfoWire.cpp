@@ -383,20 +383,15 @@ void SMVolSnapInfo::updateTransientMetadata(int refId, int refType, int metaData
 // ---------------------------------------------------------------------------
 namespace {
 
-// Writes one list into a zeroed array; each element is converted and then
+// Writes one list into a new array; each element is converted and then
 // `after(i)` runs.  -1 when the array cannot be had or an element fails.
 template <class List, class Count, class Elem, class After>
 int writeList(List& list, Count& count, Elem*& array, After after) {
-    const std::size_t n = list.size();
-    if (n == 0) return 0;
-    array = snapmodel::wire::newArray<Elem>(n);
-    if (array == nullptr) return -1;
-    count = static_cast<Count>(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (list[i].fillXDRStruct(array[i]) != 0) return -1;
+    return snapmodel::wire::fillArray(list.size(), count, array, [&](std::size_t i, Elem& element) {
+        if (list[i].fillXDRStruct(element) != 0) return -1;
         after(i);
-    }
-    return 0;
+        return 0;
+    });
 }
 
 template <class List, class Count, class Elem>
@@ -521,15 +516,20 @@ int SMVolSnapInfo::fillXDRStruct(MM_SMVolSnapInfo& out) {
     }
 
     // First entry of each kind, so that every upsert is one look-up; built
-    // when the first carried value is applied (most requests carry none).
+    // when the first carried value is applied.  A carried key always has a
+    // carried type, so only entries of those types can match one: the other
+    // entries (nearly all of a large request) stay out of the index.
     std::unordered_map<CarriedKey, std::size_t, CarriedKeyHash> entryAt;
     bool indexed = false;
     std::size_t next = 0;
     auto applyUpTo = [&](std::size_t end) {
         if (next < end && !indexed) {
             indexed = true;
-            entryAt.reserve(metaList.size() + carried.size());
-            for (std::size_t i = 0; i < metaList.size(); ++i) entryAt.emplace(keyOf(metaList[i]), i);
+            entryAt.reserve(carried.size());
+            for (std::size_t i = 0; i < metaList.size(); ++i) {
+                const CarriedKey key = keyOf(metaList[i]);
+                if (carriedRefType(key.type) != 0) entryAt.emplace(key, i);
+            }
         }
         for (; next < end; ++next) {
             const Carried& c = carried[next];
