@@ -22,6 +22,7 @@ namespace {
 const char* memcpyFor(const std::string& workload) {
     if (workload.rfind("Memcpy_", 0) == 0) return nullptr;
     if (workload.rfind("Core", 0) == 0) return "Memcpy_CoreRequest";
+    if (workload.rfind("Inventory", 0) == 0) return "Memcpy_InventoryRequest";
     if (workload.rfind("SM", 0) == 0) return "Memcpy_SMRequest";
     if (workload.rfind("Base64", 0) == 0) return "Memcpy_Base64Pages";
     if (workload.rfind("InquiryJson", 0) == 0) return "Memcpy_InquiryJson";
@@ -97,17 +98,17 @@ int main(int argc, char** argv) {
     // a virtual machine can cost more than the work itself.  Set
     // SNAPMODEL_BENCH_COLD_HEAP=1 to measure with the allocator's defaults.
     if (std::getenv("SNAPMODEL_BENCH_COLD_HEAP") == nullptr) {
-        // 32 MiB is the largest mmap threshold the allocator accepts; larger
-        // blocks (a few list buffers at 100k) are mapped afresh each time.
-        mallopt(M_MMAP_THRESHOLD, 32 << 20);
-        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        // No block is mapped on its own: a large one (a list buffer or a
+        // text of hundreds of megabytes at 100k) would otherwise come as
+        // fresh pages from the kernel on every iteration.
+        mallopt(M_MMAP_MAX, 0);
+        mallopt(M_TRIM_THRESHOLD, -1);  // never give memory back
         mallopt(M_TOP_PAD, 64 << 20);
-        // Touch the heap that the 100k workloads need once, in blocks below
-        // the mmap threshold, so that the first run of a workload does not
-        // pay for its pages either.
+        // Touch the heap that the 100k workloads need once, so that the
+        // first run of a workload does not pay for its pages either.
         constexpr std::size_t kBlock = std::size_t{1} << 20;
         std::vector<void*> blocks;
-        for (int i = 0; i < 768; ++i) {
+        for (int i = 0; i < 2048; ++i) {
             void* block = std::malloc(kBlock);
             if (block == nullptr) break;
             std::memset(block, 0, kBlock);

@@ -1,7 +1,4 @@
-// Workloads of the SM request container and its wire form.  Built when the
-// container is part of the tree.
-
-#if __has_include("snapmodel/sm/container/SMVolSnapInfo.h")
+// Workloads of the SM request container and its wire form.
 
 #include <cstdio>
 #include <cstring>
@@ -157,5 +154,3 @@ BENCHMARK(BM_SMDump)->Apply(bench::requestSizes);
 BENCHMARK(BM_SMWireRoundTrip)->Apply(bench::requestSizes);
 BENCHMARK(BM_SMMergeFrom)->Apply(bench::requestSizes);
 BENCHMARK(BM_Memcpy_SMRequest)->Apply(bench::requestSizes);
-
-#endif

@@ -1,6 +1,8 @@
 #include "sm/SMText.h"
 
+#include <charconv>
 #include <climits>
+#include <cstring>
 
 namespace snapmodel {
 namespace smtext {
@@ -39,18 +41,43 @@ long long readClamped(const std::string& text, long long lo, long long hi) {
 }  // namespace
 
 
+namespace {
+
+// <name>, the value's characters, </name>, written with one growth of out
+// and no temporary text: the dumps and XML texts print tens of elements per
+// record and may hold hundreds of thousands of records.
+void appendElementChars(std::string& out, const char* name, const char* value, std::size_t length) {
+    const std::size_t nameLength = std::strlen(name);
+    const std::size_t at = out.size();
+    out.resize(at + 2 * nameLength + 5 + length);
+    char* p = &out[at];
+    *p++ = '<';
+    std::memcpy(p, name, nameLength);
+    p += nameLength;
+    *p++ = '>';
+    if (length != 0) std::memcpy(p, value, length);
+    p += length;
+    *p++ = '<';
+    *p++ = '/';
+    std::memcpy(p, name, nameLength);
+    p += nameLength;
+    *p = '>';
+}
+
+}  // namespace
+
 void appendElement(std::string& out, const char* name, const std::string& value) {
-    out += '<';
-    out += name;
-    out += '>';
-    out += value;
-    out += "</";
-    out += name;
-    out += '>';
+    appendElementChars(out, name, value.data(), value.size());
 }
 
 void appendElement(std::string& out, const char* name, int value) {
-    appendElement(out, name, std::to_string(value));
+    appendNumberElement(out, name, value);
+}
+
+void appendNumberElement(std::string& out, const char* name, long long value) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    appendElementChars(out, name, digits, static_cast<std::size_t>(end - digits));
 }
 
 int readInt(const std::string& text) {

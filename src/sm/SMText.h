@@ -13,6 +13,9 @@ namespace smtext {
 // One XML element: <name>value</name>, the value inserted as stored.
 void appendElement(std::string& out, const char* name, const std::string& value);
 void appendElement(std::string& out, const char* name, int value);
+// The same for a 64-bit number (its own name: an overload would make calls
+// with other integer types ambiguous).
+void appendNumberElement(std::string& out, const char* name, long long value);
 
 // Decimal readers with the C library's strtol semantics (leading white space,
 // an optional sign, digits up to the first other character; no digits give 0),

@@ -1,18 +1,11 @@
 #include "snapmodel/sm/aux/SMArrayInventory.h"
 
-#include "platform/Format.h"
-#include "sm/aux/AuxWire.h"
+#include <string>
+
 #include "sm/SMText.h"
+#include "sm/aux/AuxWire.h"
 #include "snapmodel/core/StringHelpers.h"
 #include "snapmodel/core/WireMemory.h"
-
-namespace {
-
-void appendNumberElement(std::string& out, const char* name, int64_t value) {
-    snapmodel::text::appendf(out, "<%s>%lld</%s>", name, static_cast<long long>(value), name);
-}
-
-}  // namespace
 
 // Per-field steps of the storage objects, by kind.
 #define INVENTORY_INIT_I32(m) m = 0;
@@ -35,7 +28,7 @@ void appendNumberElement(std::string& out, const char* name, int64_t value) {
 #define INVENTORY_FILL(kind, F, xml) INVENTORY_FILL_##kind(m_##F, wire.F)
 
 #define INVENTORY_XML_I32(m, tag) snapmodel::smtext::appendElement(out, #tag, static_cast<int>(m));
-#define INVENTORY_XML_I64(m, tag) appendNumberElement(out, #tag, m);
+#define INVENTORY_XML_I64(m, tag) snapmodel::smtext::appendNumberElement(out, #tag, static_cast<long long>(m));
 #define INVENTORY_XML_STR(m, tag) snapmodel::smtext::appendElement(out, #tag, m);
 // A password is never printed, only whether there is one.
 #define INVENTORY_XML_PWD(m, tag) \

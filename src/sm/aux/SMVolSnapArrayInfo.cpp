@@ -73,24 +73,35 @@ int addKeyed(std::vector<Rec>& list, FirstByKey<Key, Hash>& index, KeyOf keyOf, 
         counter.added(id);
     list.push_back(record);
     list.back().setId(id);
-    index.added(std::move(key), list.size() - 1);
-    alsoIndexed(list.back(), list.size() - 1);
+    index.added(list, keyOf, key, list.size() - 1);
+    alsoIndexed(list, list.size() - 1);
     return 1;
 }
 
 template <class Rec, class Key, class Hash, class KeyOf>
 int addKeyed(std::vector<Rec>& list, FirstByKey<Key, Hash>& index, KeyOf keyOf, TemporaryIdCounter& counter,
              const Rec& record, int& id) {
-    return addKeyed(list, index, keyOf, counter, record, id, [](const Rec&, std::size_t) {});
+    return addKeyed(list, index, keyOf, counter, record, id, [](const std::vector<Rec>&, std::size_t) {});
 }
 
-// Reports an appended record to an index under the key keyOf gives it.
-template <class Key, class Hash, class KeyOf>
-auto indexing(FirstByKey<Key, Hash>& index, KeyOf keyOf) {
-    return [&index, keyOf](const SMArrayVolumeInfo& record, std::size_t pos) {
+// Reports the record appended at pos to an index under the key keyOf gives it.
+template <class Key, class Hash, bool Last, class KeyOf>
+auto indexing(snapmodel::inventory::PositionByKey<Key, Hash, Last>& index, KeyOf keyOf) {
+    return [&index, keyOf](const auto& list, std::size_t pos) {
         Key key;
-        if (keyOf(record, key)) index.added(std::move(key), pos);
+        if (keyOf(list[pos], key)) index.added(list, keyOf, key, pos);
     };
+}
+
+// A list's share of the XML: its first record's fragment for every record,
+// with a margin for longer texts further down.  The whole text is written
+// into one buffer reserved from these, instead of a buffer doubled again and
+// again (at 100,000 records the text runs to hundreds of megabytes).
+template <class Rec>
+std::size_t estimatedListXml(const std::vector<Rec>& list, std::string& fragment) {
+    if (list.empty()) return 32;
+    list.front().xize(fragment);
+    return (fragment.size() + fragment.size() / 8) * list.size() + 64;
 }
 
 template <class Rec>
@@ -194,8 +205,9 @@ void SMVolSnapArrayInfoIn::init() {
 void SMVolSnapArrayInfoIn::reset() { init(); }
 
 void SMVolSnapArrayInfoIn::forgetAll() noexcept {
-    forgetKept(NextArrayId, NextStoragePoolId, NextArrayVolumeId, NextLUNId, ArrayByName, StoragePoolByNameAndClient,
-               ArrayVolumeByPathAndClient, ArrayVolumeByNameAndClient, LUNByPathAndVolume, MountPathByPath);
+    forgetKept(NextArrayId, NextStoragePoolId, NextArrayVolumeId, NextLUNId, ArrayByName, LastArrayByName,
+               StoragePoolByNameAndClient, ArrayVolumeByPathAndClient, ArrayVolumeByNameAndClient, LUNByPathAndVolume,
+               MountPathByPath);
 }
 
 int SMVolSnapArrayInfoIn::fillXDRStruct(MM_SMVolSnapArrayInfo& wire) const {
@@ -222,7 +234,19 @@ int SMVolSnapArrayInfoIn::fillXDRStruct(MM_SMVolSnapArrayInfo& wire) const {
 }
 
 void SMVolSnapArrayInfoIn::xize(std::string& out) const {
-    out = "<SMVolSnapArrayInfo>";
+    out.clear();
+    appendXml(out);
+}
+
+void SMVolSnapArrayInfoIn::appendXml(std::string& out) const {
+    std::string fragment;
+    const std::size_t estimate = 64 + estimatedListXml(LUNListData, fragment) +
+                                 estimatedListXml(ArrayVolumeListData, fragment) +
+                                 estimatedListXml(StoragePoolListData, fragment) +
+                                 estimatedListXml(ArrayListData, fragment) +
+                                 estimatedListXml(MountPathListData, fragment);
+    out.reserve(out.size() + estimate);
+    out += "<SMVolSnapArrayInfo>";
     appendListXml(out, LUNListData, "SMLUNArray");
     appendListXml(out, ArrayVolumeListData, "SMArrayVolumeArray");
     appendListXml(out, StoragePoolListData, "SMStoragePoolArray");
@@ -232,7 +256,13 @@ void SMVolSnapArrayInfoIn::xize(std::string& out) const {
 }
 
 int SMVolSnapArrayInfoIn::addArray(const SMArrayInfo& array, int& id) {
-    return addKeyed(ArrayListData, ArrayByName, arrayKey, NextArrayId, array, id);
+    return addKeyed(ArrayListData, ArrayByName, arrayKey, NextArrayId, array, id,
+                    indexing(LastArrayByName, arrayKey));
+}
+
+int SMVolSnapArrayInfoIn::clientIdOfArray(const std::string& arrayName) {
+    const std::size_t pos = LastArrayByName.find(ArrayListData, arrayKey, arrayName);
+    return pos == snapmodel::inventory::kNotFound ? 0 : ArrayListData[pos].getClientId();
 }
 
 int SMVolSnapArrayInfoIn::addStoragePool(const SMStoragePoolInfo& pool, int& id) {
@@ -265,7 +295,7 @@ int SMVolSnapArrayInfoIn::addMountPath(const SMArrayMountPathMapInfo& mountPath,
         return 1;
     }
     MountPathListData.push_back(mountPath);
-    MountPathByPath.added(std::move(key), MountPathListData.size() - 1);
+    MountPathByPath.added(MountPathListData, mountPathKey, key, MountPathListData.size() - 1);
     return 1;
 }
 
@@ -297,7 +327,7 @@ void SMVolSnapArrayInfoIn::setErrorString(std::string text) {
         return Data.end();                                                              \
     }
 
-INVENTORY_CURSORS(ArrayList, ArrayList, ArrayListData, NextArrayId, ArrayByName)
+INVENTORY_CURSORS(ArrayList, ArrayList, ArrayListData, NextArrayId, ArrayByName, LastArrayByName)
 INVENTORY_CURSORS(StoragePoolList, StoragePoolList, StoragePoolListData, NextStoragePoolId,
                   StoragePoolByNameAndClient)
 INVENTORY_CURSORS(ArrayVolumeList, ArrayVolumeList, ArrayVolumeListData, NextArrayVolumeId,
@@ -311,6 +341,9 @@ INVENTORY_CURSORS(MountPathList, MagPathList, MountPathListData, MountPathByPath
 SMVolSnapArrayInfo::SMVolSnapArrayInfo() : m_pIn(new SMVolSnapArrayInfoIn()) {}
 SMVolSnapArrayInfo::SMVolSnapArrayInfo(const SMVolSnapArrayInfo& other)
     : m_pIn(new SMVolSnapArrayInfoIn(*other.m_pIn)) {}
+SMVolSnapArrayInfo::SMVolSnapArrayInfo(SMVolSnapArrayInfo&& other) noexcept : m_pIn(other.m_pIn) {
+    other.m_pIn = new SMVolSnapArrayInfoIn();
+}
 SMVolSnapArrayInfo::SMVolSnapArrayInfo(const SMVolSnapArrayInfoIn& in) : m_pIn(new SMVolSnapArrayInfoIn(in)) {}
 SMVolSnapArrayInfo::SMVolSnapArrayInfo(const MM_SMVolSnapArrayInfo& wire)
     : m_pIn(new SMVolSnapArrayInfoIn(wire)) {}
@@ -323,6 +356,10 @@ SMVolSnapArrayInfo::~SMVolSnapArrayInfo() {
 
 SMVolSnapArrayInfo& SMVolSnapArrayInfo::operator=(const SMVolSnapArrayInfo& other) {
     *m_pIn = *other.m_pIn;
+    return *this;
+}
+SMVolSnapArrayInfo& SMVolSnapArrayInfo::operator=(SMVolSnapArrayInfo&& other) noexcept {
+    std::swap(m_pIn, other.m_pIn);
     return *this;
 }
 SMVolSnapArrayInfo& SMVolSnapArrayInfo::operator=(const SMVolSnapArrayInfoIn& in) {

@@ -141,9 +141,8 @@ void SMVolSnapInfo2::xize(std::string& out) {
         out += "</SMSnapArray>";
     }
 
-    std::string inventory;
-    m_pArrayInfo->xize(inventory);
-    out += inventory;
+    // Written in place: the inventory's text can be hundreds of megabytes.
+    m_pArrayInfo->m_pIn->appendXml(out);
 
     appendElement(out, "JobId", getJobId());
     appendElement(out, "SnapJobId", getSnapJobId());
@@ -213,14 +212,11 @@ bool SMVolSnapInfo2::addArrayElements(std::string arrayName, std::string volumeN
     }
     id = 0;
 
-    const SMVolSnapArrayInfo& inventory = *m_pArrayInfo;
-    int clientId = 0;
-    for (auto it = inventory.ArrayListBegin(); it != inventory.ArrayListEnd(); ++it)
-        if (it->getArrayName() == arrayName) clientId = it->getClientId();
-
+    // The client id of the last array of that name (0 without one), from
+    // the inventory's name index rather than a walk over every array.
     SMArrayVolumeInfo volume;
     volume.setName(std::move(volumeName));
-    volume.setClientId(clientId);
+    volume.setClientId(m_pArrayInfo->m_pIn->clientIdOfArray(arrayName));
     int volumeId = 0;
     // Entered by name as well: volumes of one client that have no path are
     // distinct volumes, each with its own id and its own LUNs.

@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,8 +33,9 @@ namespace inventory {
 // shares its id with another one of its list.
 //
 // The list's negative ids at or below the counter are gathered once into a
-// table sorted from -1 downwards, which the counter walks down; ids that
-// take() hands out lie above the counter and never enter it.  The table is
+// heap whose top is the highest of them, which the counter walks down; ids
+// that take() hands out lie above the counter and never enter it, ids that
+// the caller enters below it join the heap in logarithmic time.  The heap is
 // rebuilt only after forget(): every write access to the list other than
 // the add operations must call forget().
 class TemporaryIdCounter {
@@ -54,8 +54,13 @@ public:
     template <class List, class IdOf>
     int take(const List& list, IdOf idOf) {
         if (!usedKnown_) gatherUsed(list, idOf);
-        for (; walked_ < used_.size() && used_[walked_] >= next_ && !exhausted_; ++walked_)
-            if (used_[walked_] == next_) step();
+        // Held ids from the highest down: one above the counter is behind
+        // it, one equal to it is skipped.
+        while (!exhausted_ && !used_.empty() && used_.front() >= next_) {
+            if (used_.front() == next_) step();
+            std::pop_heap(used_.begin(), used_.end());
+            used_.pop_back();
+        }
         if (exhausted_) return 0;
         const int id = next_;
         step();
@@ -65,8 +70,8 @@ public:
     // A record with this id was appended (not through take()).
     void added(int id) {
         if (!usedKnown_ || id >= 0 || id > next_) return;
-        const auto from = used_.begin() + static_cast<std::ptrdiff_t>(walked_);
-        used_.insert(std::lower_bound(from, used_.end(), id, std::greater<int>()), id);
+        used_.push_back(id);
+        std::push_heap(used_.begin(), used_.end());
     }
 
 private:
@@ -77,8 +82,7 @@ private:
             const int id = idOf(e);
             if (id < 0 && id <= next_) used_.push_back(id);
         }
-        std::sort(used_.begin(), used_.end(), std::greater<int>());
-        walked_ = 0;
+        std::make_heap(used_.begin(), used_.end());
         usedKnown_ = true;
     }
 
@@ -92,48 +96,109 @@ private:
     int next_ = -1;
     bool exhausted_ = false;
     bool usedKnown_ = false;
-    std::vector<int> used_;    // negative ids of the list at or below the counter, from -1 downwards
-    std::size_t walked_ = 0;   // entries of used_ that the counter has passed
+    std::vector<int> used_;  // held negative ids not yet passed by the counter, a max-heap
 };
 
-// The position of the first record of a list with a given key, so that the
-// add operations find a present record without walking the list.  Built
-// with one pass on first use and after forget(); the add operations report
-// every record they append.
+// The position of the first record of a list with a given key (of the last
+// one with Last), so that the add operations find a present record without
+// walking the list.  Built with one pass on first use and after forget();
+// the add operations report every record they append.
+//
+// A flat open-addressing table of key hashes and list positions: it holds no
+// copy of a key (a hash that matches is confirmed against the record it
+// names), so entering a record costs no allocation and the table is one
+// block, cheap to walk and to free at 100,000 records.
 constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
 
-template <class Key, class Hash = std::hash<Key>>
-class FirstByKey {
+template <class Key, class Hash, bool Last>
+class PositionByKey {
 public:
-
     void forget() noexcept { known_ = false; }
 
-    // The position of the first record whose key is key, or kNotFound.
-    // keyOf(record, key) stores a record's key and says whether the record
-    // is looked up at all.
+    // The position of the first (last) record whose key is key, or
+    // kNotFound.  keyOf(record, key) stores a record's key and says whether
+    // the record is looked up at all.
     template <class List, class KeyOf>
     std::size_t find(const List& list, KeyOf keyOf, const Key& key) {
-        if (!known_) {
-            map_.clear();
-            map_.reserve(list.size());
-            Key k;
-            for (std::size_t i = 0; i < list.size(); ++i)
-                if (keyOf(list[i], k)) map_.emplace(k, i);
-            known_ = true;
-        }
-        const auto it = map_.find(key);
-        return it == map_.end() ? kNotFound : it->second;
+        if (!known_) rebuild(list, keyOf);
+        const std::size_t hash = Hash()(key);
+        Key other;
+        for (std::size_t s = hash & mask_; slots_[s].pos != kNotFound; s = (s + 1) & mask_)
+            if (slots_[s].hash == hash && keyOf(list[slots_[s].pos], other) && other == key) return slots_[s].pos;
+        return kNotFound;
     }
 
-    // The record at pos, with this key, was appended.
-    void added(Key key, std::size_t pos) {
-        if (known_) map_.emplace(std::move(key), pos);
+    // The record at pos of list, with this key, was appended.
+    template <class List, class KeyOf>
+    void added(const List& list, KeyOf keyOf, const Key& key, std::size_t pos) {
+        if (known_) keep(list, keyOf, key, pos);
     }
 
 private:
+    struct Slot {
+        std::size_t hash;
+        std::size_t pos;  // kNotFound: the slot is free
+    };
+
+    template <class List, class KeyOf>
+    void rebuild(const List& list, KeyOf keyOf) {
+        slots_.assign(capacityFor(list.size()), Slot{0, kNotFound});
+        mask_ = slots_.size() - 1;
+        used_ = 0;
+        Key k;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (keyOf(list[i], k)) keep(list, keyOf, k, i);
+        known_ = true;
+    }
+
+    // Enters key at pos unless the table has it; with Last, a present key
+    // moves to pos.
+    template <class List, class KeyOf>
+    void keep(const List& list, KeyOf keyOf, const Key& key, std::size_t pos) {
+        if ((used_ + 1) * 2 > slots_.size()) grow();
+        const std::size_t hash = Hash()(key);
+        Key other;
+        std::size_t s = hash & mask_;
+        for (; slots_[s].pos != kNotFound; s = (s + 1) & mask_) {
+            if (slots_[s].hash == hash && keyOf(list[slots_[s].pos], other) && other == key) {
+                if (Last) slots_[s].pos = pos;
+                return;
+            }
+        }
+        slots_[s] = Slot{hash, pos};
+        ++used_;
+    }
+
+    // Twice the slots; the entries are distinct keys, placed by hash alone.
+    void grow() {
+        std::vector<Slot> old(capacityFor(used_ + 1), Slot{0, kNotFound});
+        old.swap(slots_);
+        mask_ = slots_.size() - 1;
+        for (const Slot& e : old) {
+            if (e.pos == kNotFound) continue;
+            std::size_t s = e.hash & mask_;
+            while (slots_[s].pos != kNotFound) s = (s + 1) & mask_;
+            slots_[s] = e;
+        }
+    }
+
+    // A power of two, at least twice the entries.
+    static std::size_t capacityFor(std::size_t entries) {
+        std::size_t capacity = 16;
+        while (capacity < entries * 2) capacity *= 2;
+        return capacity;
+    }
+
     bool known_ = false;
-    std::unordered_map<Key, std::size_t, Hash> map_;
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+    std::size_t used_ = 0;
 };
+
+template <class Key, class Hash = std::hash<Key>>
+using FirstByKey = PositionByKey<Key, Hash, false>;
+template <class Key, class Hash = std::hash<Key>>
+using LastByKey = PositionByKey<Key, Hash, true>;
 
 // A text together with a number (name and client id, path and volume id).
 using TextAndId = std::pair<std::string, int>;
@@ -244,6 +309,10 @@ private:
     // addArrayVolume, except that a volume without a path is also told
     // apart from the other path-less volumes of its client by its name.
     int addArrayVolumeByName(const SMArrayVolumeInfo& volume, int& id);
+    // Appends the XML fragment that xize writes to out.
+    void appendXml(std::string& out) const;
+    // The client id of the last array with this name; 0 when there is none.
+    int clientIdOfArray(const std::string& arrayName);
     // Every kept id table and key index out of date.
     void forgetAll() noexcept;
 
@@ -268,6 +337,7 @@ private:
     snapmodel::inventory::TemporaryIdCounter NextLUNId;
 
     snapmodel::inventory::FirstByKey<std::string> ArrayByName;
+    snapmodel::inventory::LastByKey<std::string> LastArrayByName;
     snapmodel::inventory::FirstByKey<snapmodel::inventory::TextAndId, snapmodel::inventory::TextAndIdHash>
         StoragePoolByNameAndClient;
     snapmodel::inventory::FirstByKey<snapmodel::inventory::TextAndId, snapmodel::inventory::TextAndIdHash>
@@ -287,10 +357,14 @@ class SNAPMODEL_API SMVolSnapArrayInfo {
 public:
     SMVolSnapArrayInfo();
     SMVolSnapArrayInfo(const SMVolSnapArrayInfo& other);
+    // Takes the other's storage object; the other gets a new, empty one, so
+    // that it stays usable.  The move assignment exchanges the two.
+    SMVolSnapArrayInfo(SMVolSnapArrayInfo&& other) noexcept;
     SMVolSnapArrayInfo(const SMVolSnapArrayInfoIn& in);
     SMVolSnapArrayInfo(const MM_SMVolSnapArrayInfo& wire);
     ~SMVolSnapArrayInfo();
     SMVolSnapArrayInfo& operator=(const SMVolSnapArrayInfo& other);
+    SMVolSnapArrayInfo& operator=(SMVolSnapArrayInfo&& other) noexcept;
     SMVolSnapArrayInfo& operator=(const SMVolSnapArrayInfoIn& in);
     SMVolSnapArrayInfo& operator=(const MM_SMVolSnapArrayInfo& wire);
 
