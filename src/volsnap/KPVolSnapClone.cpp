@@ -22,8 +22,9 @@ namespace {
 
 using snapmodel::volsnap::kDbOpNew;
 using snapmodel::volsnap::kDbOpTransient;
+using snapmodel::volsnap::EntityId;
 
-typedef snapmodel::volsnap::FlatIdTable IdTable;  // old id -> new id, for one call
+typedef snapmodel::FlatIdTable IdTable;  // old id -> new id, for one call
 
 // A reference carried over through an id table: 0 when the old id is absent.
 int carried(const IdTable& table, int oldId) { return table.get(oldId, 0); }
@@ -193,21 +194,6 @@ int KPVolSnapImpl::moveSnapEntries(const std::vector<int>& snapIds, KPVolSnapImp
 // ---------------------------------------------------------------------------
 // mergeFrom: add what this container lacks
 // ---------------------------------------------------------------------------
-namespace {
-
-// Adds each entity of source whose id list does not hold yet, in source
-// order: one table of the ids present, which also takes each id added, so a
-// second source entity with that id is left out as well.
-template <class Entity, class Add>
-void addEachMissing(const std::vector<Entity>& list, const std::vector<Entity>& source, Add add) {
-    IdTable present(list.size() + source.size());
-    for (const Entity& e : list) present.insert(snapmodel::volsnap::EntityId<Entity>::get(e));
-    for (const Entity& e : source)
-        if (present.insert(snapmodel::volsnap::EntityId<Entity>::get(e))) add(e);
-}
-
-}  // namespace
-
 int KPVolSnapImpl::mergeFrom(const KPVolSnapImpl& source) {
     if (&source == this) {
         const KPVolSnapImpl snapshot(*this);
@@ -215,9 +201,15 @@ int KPVolSnapImpl::mergeFrom(const KPVolSnapImpl& source) {
     }
     const KPVolSnapDS& src = source.rd();
     const KPVolSnapDS& ds = rd();
-    addEachMissing(ds.SnapList, src.SnapList, [this](const KPSnapInfo& s) { addSnap(s, false); });
-    addEachMissing(ds.MapList, src.MapList, [this](const KPMapInfo& m) { addMap(m, false); });
-    addEachMissing(ds.MetaDataList, src.MetaDataList, [this](const KPMetaDataInfo& m) { addMetaData(m, false); });
+    // Ids this container holds are left out, and so is a second source
+    // entity with an id added before it.
+    auto every = [](const auto&) { return true; };
+    snapmodel::addEachMissing(ds.SnapList, src.SnapList, &EntityId<KPSnapInfo>::get, every,
+                              [this](const KPSnapInfo& s) { addSnap(s, false); });
+    snapmodel::addEachMissing(ds.MapList, src.MapList, &EntityId<KPMapInfo>::get, every,
+                              [this](const KPMapInfo& m) { addMap(m, false); });
+    snapmodel::addEachMissing(ds.MetaDataList, src.MetaDataList, &EntityId<KPMetaDataInfo>::get, every,
+                              [this](const KPMetaDataInfo& m) { addMetaData(m, false); });
     recalculateCounters();
     return 0;
 }

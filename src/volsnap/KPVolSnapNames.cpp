@@ -167,7 +167,7 @@ private:
     KPStatusDS& m_status;
 };
 
-typedef snapmodel::volsnap::FlatIdTable IdSet;
+typedef snapmodel::FlatIdTable IdSet;
 
 // The ids in ascending order, each once.
 std::vector<int> ascendingUnique(std::vector<int> ids) {

@@ -9,11 +9,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "core/IdTables.h"
 #include "snapmodel/core/TemporaryIds.h"
 #include "snapmodel/sm/SMControlHostInfo.h"
 #include "snapmodel/sm/SMMetaDataInfo.h"
@@ -85,21 +84,9 @@ void eraseMatching(std::vector<Entity>& list, Match match) {
     list.erase(std::remove_if(list.begin(), list.end(), match), list.end());
 }
 
-// Old id -> new id for one copy operation; an id that was not copied reads 0.
-class IdTable {
-public:
-    void reserve(std::size_t n) { m_.reserve(n); }
-    // A repeated source id maps to the copy made last.
-    void put(int oldId, int newId) { m_[oldId] = newId; }
-    int get(int oldId) const {
-        auto it = m_.find(oldId);
-        return it == m_.end() ? 0 : it->second;
-    }
-    bool has(int oldId) const { return m_.find(oldId) != m_.end(); }
-
-private:
-    std::unordered_map<int, int> m_;
-};
+// Old id -> new id for one copy operation; an id that was not copied reads
+// 0, and a repeated source id maps to the copy made last.
+using IdTable = snapmodel::FlatIdTable;
 
 // Appends a copy of each of the first from.size() elements of from to to,
 // each with the next temporary id of to, after adjust(copy, original) has
@@ -118,23 +105,11 @@ void appendRenumbered(const std::vector<Entity>& from, std::vector<Entity>& to, 
         Entity copy(from[i]);
         if (!adjust(copy, from[i])) continue;
         const int newId = addEntity(to, std::move(copy), true, counter, ids);
-        if (table != nullptr) table->put(oldId, newId);
+        if (table != nullptr) table->set(oldId, newId);
     }
 }
 
-// Passes to add every entity of source that keep accepts and whose id no
-// entity of present has, nor one passed before it; present is the list add
-// appends to.  This is what the adds of control hosts and engines do one by
-// one, and what a merge does by id.
-template <class Entity, class IdOf, class Keep, class Add>
-void addEachMissing(const std::vector<Entity>& present, const std::vector<Entity>& source, IdOf idOf,
-                    Keep keep, Add add) {
-    std::unordered_set<int> ids;
-    ids.reserve(present.size() + source.size());
-    for (const Entity& e : present) ids.insert(idOf(e));
-    for (const Entity& e : source)
-        if (keep(e) && ids.insert(idOf(e)).second) add(e);
-}
+using snapmodel::addEachMissing;
 
 // addEachMissing that appends a plain copy.
 template <class Entity, class IdOf, class Keep>

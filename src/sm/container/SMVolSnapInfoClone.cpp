@@ -54,7 +54,7 @@ std::size_t appendNumberedByPosition(std::vector<Entity>& list, const std::vecto
         const int newId = -static_cast<int>(i + 1);
         list.push_back(source[i]);
         Id::set(list.back(), newId);
-        table.put(Id::get(source[i]), newId);
+        table.set(Id::get(source[i]), newId);
     }
     return first;
 }
@@ -369,7 +369,7 @@ int SMVolSnapInfo::cloneForSCG(int snapJobId, int jobId, int appId, const std::m
             SMMetaDataInfo copy(m);
             copy.setDbOpMode(MMSM_DBOP_NEW);
             copy.setRefId(volumes.get(m.getRefId()));
-            metaData.put(m.getMetaDataId(),
+            metaData.set(m.getMetaDataId(),
                          addEntity(t.MetaDataList, std::move(copy), true, t.metaDataCounter, t.MetaDataIds));
         }
     }
@@ -379,7 +379,7 @@ int SMVolSnapInfo::cloneForSCG(int snapJobId, int jobId, int appId, const std::m
                          copy.setDbOpMode(MMSM_DBOP_NEW);
                          copy.setSMVolumeId(volumes.get(m.getSMVolumeId()));
                          const int metaDataId = m.getMetaDataId();
-                         if (metaDataId >= 1 && metaData.has(metaDataId))
+                         if (metaDataId >= 1 && metaData.contains(metaDataId))
                              copy.setMetaDataId(metaData.get(metaDataId));
                          return true;
                      });
