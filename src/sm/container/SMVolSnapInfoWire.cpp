@@ -394,11 +394,6 @@ int writeList(List& list, Count& count, Elem*& array, After after) {
     });
 }
 
-template <class List, class Count, class Elem>
-int writeList(List& list, Count& count, Elem*& array) {
-    return writeList(list, count, array, [](std::size_t) {});
-}
-
 }  // namespace
 
 int SMVolSnapInfo::fillXDRStruct(MM_SMVolSnapInfo& out) {
@@ -551,16 +546,16 @@ int SMVolSnapInfo::fillXDRStruct(MM_SMVolSnapInfo& out) {
         return -1;
     applyUpTo(carried.size());
 
-    if (writeList(ds.MetaDataList, out.MetaDataList.MetaDataList_len, out.MetaDataList.MetaDataList_val) != 0)
+    using snapmodel::wire::fillList;
+    if (fillList(ds.MetaDataList, out.MetaDataList.MetaDataList_len, out.MetaDataList.MetaDataList_val) != 0)
         return -1;
-    if (writeList(ds.VolSnapMapList, out.VolSnapMapList.VolSnapMapList_len, out.VolSnapMapList.VolSnapMapList_val) !=
+    if (fillList(ds.VolSnapMapList, out.VolSnapMapList.VolSnapMapList_len, out.VolSnapMapList.VolSnapMapList_val) != 0)
+        return -1;
+    if (fillList(ds.ControlHostList, out.ControlHostList.ControlHostList_len, out.ControlHostList.ControlHostList_val) !=
         0)
         return -1;
-    if (writeList(ds.ControlHostList, out.ControlHostList.ControlHostList_len,
-                  out.ControlHostList.ControlHostList_val) != 0)
-        return -1;
-    if (writeList(ds.SnapShotEngineList, out.SnapShotEngineList.SnapShotEngineList_len,
-                  out.SnapShotEngineList.SnapShotEngineList_val) != 0)
+    if (fillList(ds.SnapShotEngineList, out.SnapShotEngineList.SnapShotEngineList_len,
+                 out.SnapShotEngineList.SnapShotEngineList_val) != 0)
         return -1;
 
     out.JobId = ds.JobId;
