@@ -67,7 +67,10 @@ KPEngineImpl::KPEngineImpl(const KPEngineImpl& other) : m_pDS(nullptr), m_pDSAli
     init(other, true, 0);
 }
 
-KPEngineImpl& KPEngineImpl::operator=(const KPEngineImpl& other) { return copy(other, 0); }
+KPEngineImpl& KPEngineImpl::operator=(const KPEngineImpl& other) {
+    copy(other, 0);
+    return *this;
+}
 
 KPEngineImpl::~KPEngineImpl() { release(); }
 
@@ -82,9 +85,8 @@ void KPEngineImpl::init(const KPEngineImpl& other, bool allocate, int unused) {
 
 void KPEngineImpl::release() { snapmodel::triple::releaseOwned(m_pDS, m_pDSAlias); }
 
-KPEngineImpl& KPEngineImpl::copy(const KPEngineImpl& other, int unused) {
+void KPEngineImpl::copy(const KPEngineImpl& other, int unused) {
     snapmodel::triple::copyRecord(m_pDS, other.m_pDS, unused);
-    return *this;
 }
 
 void KPEngineImpl::reset(int) { init(false, 0); }
@@ -147,7 +149,10 @@ KPEngineInfo::KPEngineInfo(const KPEngineInfo& other) : m_pImpl(nullptr), m_pImp
     init(other, true, 0);
 }
 
-KPEngineInfo& KPEngineInfo::operator=(const KPEngineInfo& other) { return copy(other, 0); }
+KPEngineInfo& KPEngineInfo::operator=(const KPEngineInfo& other) {
+    copy(other, 0);
+    return *this;
+}
 
 KPEngineInfo::~KPEngineInfo() { release(); }
 
@@ -164,9 +169,8 @@ void KPEngineInfo::init(const KPEngineInfo& other, bool allocate, int unused) {
 
 void KPEngineInfo::release() { snapmodel::triple::releaseOwned(m_pImpl, m_pImplAlias); }
 
-KPEngineInfo& KPEngineInfo::copy(const KPEngineInfo& other, int unused) {
+void KPEngineInfo::copy(const KPEngineInfo& other, int unused) {
     snapmodel::triple::copyLogic(m_pImpl, other.m_pImpl, unused);
-    return *this;
 }
 
 void KPEngineInfo::reset(int) { init(false, 0); }

@@ -53,6 +53,8 @@ int SnapMsgXformer::copyString(char*& slot, const std::string& text) { return cp
 
 void SnapMsgXformer::freeString(char*& slot) { deleteString(slot); }
 
+void SnapMsgXformer::freeStruct(void*& slot) { snapmodel::wire::deleteBlock(slot); }
+
 // -------------------------------------------------------------------- status
 
 int SnapMsgXformer::releaseKPStatusXdr(KPStatusXdr& x) {

@@ -73,7 +73,8 @@ TEST(EngineEntity, CopiesAreDeepAndResetClears) {
     src.setReserveFieldStr("r");
     KPEngineInfo copied(src);
     KPEngineInfo assigned;
-    KPEngineInfo& result = assigned.copy(src, 0);
+    assigned.copy(src, 0);
+    KPEngineInfo& result = (assigned = src);  // assignment still hands back the object
     EXPECT_EQ(&assigned, &result);
     for (KPEngineInfo* c : {&copied, &assigned}) {
         EXPECT_EQ(1u, c->getMsgVer());

@@ -65,7 +65,7 @@ TEST(XdrPrimitives, CopyStringAndFreeString) {
         EXPECT_EQ(nullptr, slot);  // the old text was released, nothing new
     }
 
-    KPInt32ExtFieldXdr* arr = snapmodel::wire::newArray<KPInt32ExtFieldXdr>(2);
+    void* arr = snapmodel::wire::newArray<KPInt32ExtFieldXdr>(2);
     SnapMsgXformer::freeStruct(arr);
     EXPECT_EQ(nullptr, arr);
     SnapMsgXformer::freeStruct(arr);

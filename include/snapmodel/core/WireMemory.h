@@ -29,13 +29,26 @@ SNAPMODEL_API bool allocationAllowed();
 // or no memory could be obtained.
 template <class T>
 T* newArray(std::size_t n) {
+    static_assert(std::is_trivially_destructible<T>::value, "wire elements have no destructor");
     if (n == 0 || !allocationAllowed()) return nullptr;
     return new (std::nothrow) T[n]();
 }
 
+// Frees a block of newArray or fillArray whatever its element type, and
+// nulls the slot.  Wire elements have no destructor, so array new keeps no
+// element count in front of them: the block is exactly what operator new[]
+// gave, and a release that only holds an untyped slot frees it the same way
+// as a typed one.
+inline void deleteBlock(void*& p) noexcept {
+    ::operator delete[](p);
+    p = nullptr;
+}
+
 template <class T>
 void deleteArray(T*& p) {
-    delete[] p;
+    static_assert(std::is_trivially_destructible<T>::value, "wire elements have no destructor");
+    void* block = p;
+    deleteBlock(block);
     p = nullptr;
 }
 
@@ -83,6 +96,7 @@ void releaseListWith(Count& count, T*& array) {
 template <class Count, class W, class Fill>
 int fillArray(std::size_t n, Count& count, W*& array, Fill fill) {
     static_assert(std::is_trivially_copyable<W>::value, "wire elements are plain data");
+    static_assert(std::is_trivially_destructible<W>::value, "wire elements have no destructor");
     if (n == 0) return 0;
     if (!allocationAllowed()) return -1;
     W* elements = new (std::nothrow) W[n];

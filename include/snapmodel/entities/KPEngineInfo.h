@@ -51,7 +51,7 @@ public:
     void init(bool allocate, int unused = 0);
     void init(const KPEngineImpl& other, bool allocate, int unused = 0);
     void release();
-    KPEngineImpl& copy(const KPEngineImpl& other, int unused = 0);
+    void copy(const KPEngineImpl& other, int unused = 0);
     void reset(int unused = 0);
 
     void setMsgVer(const unsigned int& v);
@@ -129,7 +129,7 @@ public:
     void init(bool allocate, int unused = 0);
     void init(const KPEngineInfo& other, bool allocate, int unused = 0);
     void release();
-    KPEngineInfo& copy(const KPEngineInfo& other, int unused = 0);
+    void copy(const KPEngineInfo& other, int unused = 0);
     void reset(int unused = 0);
 
     void setMsgVer(const unsigned int& v);

@@ -55,12 +55,12 @@ public:
     static int copyString(char*& slot, const std::string& text);
     // Frees a string and nulls the slot; a null slot stays null.
     static void freeString(char*& slot);
-    // Frees an element array and nulls the slot.  Typed, so that the array
-    // is deleted as what it was allocated as.
-    template <class T>
-    static void freeStruct(T*& slot) {
-        snapmodel::wire::deleteArray(slot);
-    }
+    // Frees an element array of a wire list and nulls the slot; a null slot
+    // stays null.  The slot is untyped: the library obtains every element
+    // array with array new of plain structures that have no destructor, so
+    // the block goes back through the array deallocation whatever the
+    // element type was.
+    static void freeStruct(void*& slot);
 
     // ---- status ----
     static int releaseKPStatusXdr(KPStatusXdr& x);

@@ -406,24 +406,20 @@ std::map<int, int> SMVolSnapInfo::getSnapMountMap() const { return m_pSMVolSnapI
 std::map<int, int> SMVolSnapInfo::getMapMountMap() const { return m_pSMVolSnapInfoDS->MapMountMap; }
 std::map<int, int> SMVolSnapInfo::getSnapSourceIdMap() const { return m_pSMVolSnapInfoDS->SnapSourceIdMap; }
 
-int SMVolSnapInfo::setVolumeMountMap(std::map<int, int>& pairs) {
+void SMVolSnapInfo::setVolumeMountMap(std::map<int, int>& pairs) {
     mergeInto(m_pSMVolSnapInfoDS->VolumeMountMap, pairs);
-    return 0;
 }
 
-int SMVolSnapInfo::setSnapMountMap(std::map<int, int>& pairs) {
+void SMVolSnapInfo::setSnapMountMap(std::map<int, int>& pairs) {
     mergeInto(m_pSMVolSnapInfoDS->SnapMountMap, pairs);
-    return 0;
 }
 
-int SMVolSnapInfo::setMapMountMap(std::map<int, int>& pairs) {
+void SMVolSnapInfo::setMapMountMap(std::map<int, int>& pairs) {
     mergeInto(m_pSMVolSnapInfoDS->MapMountMap, pairs);
-    return 0;
 }
 
-int SMVolSnapInfo::setSnapSourceIdMap(std::map<int, int>& pairs) {
+void SMVolSnapInfo::setSnapSourceIdMap(std::map<int, int>& pairs) {
     mergeInto(m_pSMVolSnapInfoDS->SnapSourceIdMap, pairs);
-    return 0;
 }
 
 int SMVolSnapInfo::getSourceSMSnapId(int snapId) const {

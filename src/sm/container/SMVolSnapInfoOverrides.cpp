@@ -72,7 +72,8 @@ SMMetaDataInfo* findHostEntry(std::vector<SMMetaDataInfo>& list, int hostId, int
 
 }  // namespace
 
-void joinByDelim(const std::vector<std::string>& items, const std::string& delim, std::string& result) {
+void SMVolSnapInfo::joinByDelim(const std::vector<std::string>& items, const std::string& delim,
+                                 std::string& result) {
     std::string joined;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i != 0) joined += delim;

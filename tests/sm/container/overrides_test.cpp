@@ -193,15 +193,19 @@ TEST(JoinByDelim, Joins) {
         const char* joined;
     } cases[] = {
         {{}, "#", ""},          {{"a"}, "#", "a"}, {{"a", "b", "c"}, "#", "a#b#c"}, {{"", ""}, "|:|", "|:|"},
-        {{"x", "y"}, "", "xy"},
+        {{"x", "y"}, "", "xy"}, {{"a", "", "b"}, "#", "a##b"},
     };
+    const SMVolSnapInfo info;
     for (const Case& k : cases) {
-        std::string out = "old";
-        joinByDelim(k.items, k.delim, out);
-        EXPECT_EQ(k.joined, out);
+        std::string throughClass = "old";
+        SMVolSnapInfo::joinByDelim(k.items, k.delim, throughClass);
+        EXPECT_EQ(k.joined, throughClass);
+        std::string throughInstance = "old";
+        info.joinByDelim(k.items, k.delim, throughInstance);
+        EXPECT_EQ(k.joined, throughInstance);
     }
     std::vector<std::string> self = {"p", "q"};
-    joinByDelim(self, ",", self[0]);
+    SMVolSnapInfo::joinByDelim(self, ",", self[0]);
     EXPECT_EQ("p,q", self[0]);
 }
 

@@ -27,7 +27,8 @@ struct KPSnapOpStatXdr;
 class SNAPMODEL_API KPSnapOpStat {
 public:
     KPSnapOpStat();
-    // Copies every member, the extended fields included.
+    // Copies every member, the extended fields included, on purpose: a copy
+    // that started with empty extended fields would lose them silently.
     KPSnapOpStat(const KPSnapOpStat& other);
     KPSnapOpStat& operator=(const KPSnapOpStat& other) = default;
     ~KPSnapOpStat() = default;

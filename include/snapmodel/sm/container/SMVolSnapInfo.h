@@ -164,8 +164,9 @@ public:
     // Writes the request into the structure (its old content released first)
     // and keeps the values without a slot as transient metadata entries of
     // the container; a transient entry of a value that is no longer sent
-    // (emptied, below its threshold) is removed.  0, or -1 when an
-    // allocation fails.
+    // (emptied, below its threshold) is removed on purpose: kept, it would
+    // travel with its old text and the receiver would bring back the value
+    // the caller cleared.  0, or -1 when an allocation fails.
     int fillXDRStruct(MM_SMVolSnapInfo& out);
     // Sets the text of the first entry with this RefId, RefType and type, or
     // adds one with a new temporary id as a transient entry (updateMetadata:
@@ -307,10 +308,10 @@ public:
     std::map<int, int> getSnapMountMap() const;
     std::map<int, int> getMapMountMap() const;
     std::map<int, int> getSnapSourceIdMap() const;
-    int setVolumeMountMap(std::map<int, int>& pairs);
-    int setSnapMountMap(std::map<int, int>& pairs);
-    int setMapMountMap(std::map<int, int>& pairs);
-    int setSnapSourceIdMap(std::map<int, int>& pairs);
+    void setVolumeMountMap(std::map<int, int>& pairs);
+    void setSnapMountMap(std::map<int, int>& pairs);
+    void setMapMountMap(std::map<int, int>& pairs);
+    void setSnapSourceIdMap(std::map<int, int>& pairs);
     // The source snapshot of a derived snapshot, 0 when unknown.
     int getSourceSMSnapId(int snapId) const;
 
@@ -492,7 +493,9 @@ public:
     // RefType at least 1, DbOpMode 0 or 1) into one carrier per referenced
     // object, in key order; it inserts the folded ids into ids and appends
     // the carriers to carriers, and leaves the container unchanged.  An entry
-    // whose text or reserve text holds a carrier delimiter is not folded.
+    // whose text or reserve text holds a carrier delimiter is not folded on
+    // purpose: the carrier cannot escape it, so the entry would unpack as
+    // something else.
     // unpackMetaData replaces every carrier (PruneFlags bit 4) by its entries,
     // added at the end with temporary ids.  Both return 0.
     int packMetaData(std::set<int>& ids, std::vector<SMMetaDataInfo>& carriers) const;
@@ -516,6 +519,10 @@ public:
     bool updateArrayConfigValueList(int snapId, const std::string& name,
                                     const std::vector<std::string>& values, int origin,
                                     int controlHostId);
+    // Replaces result with items joined by delim (between neighbours only):
+    // no items give "", one item gives that item.  Reads no container state.
+    static void joinByDelim(const std::vector<std::string>& items, const std::string& delim,
+                            std::string& result);
 
     // In place: a secondary-array twin of every snapshot (SnapFlagsEx bit 34,
     // no UniqueIdentifier) with its snapshot metadata (less types 60, 61, 91)
@@ -707,11 +714,5 @@ public:
 protected:
     SMVolSnapInfoDS* m_pSMVolSnapInfoDS;
 };
-
-// ==== free functions of the derived-copies section ====
-// Replaces result with items joined by delim (between neighbours only).
-SNAPMODEL_API void joinByDelim(const std::vector<std::string>& items, const std::string& delim,
-                               std::string& result);
-// ==== end free functions ====
 
 #endif
