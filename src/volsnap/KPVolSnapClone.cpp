@@ -115,6 +115,7 @@ int KPVolSnapImpl::clone(const KPVolSnapImpl& source) {
 // cloneSnapEntries: duplicate the snapshots with their metadata and maps
 // ---------------------------------------------------------------------------
 int KPVolSnapImpl::cloneSnapEntries() {
+    const IdCaches::Held held(m_ids);
     const std::size_t snapCount = rd().SnapList.size();
     const std::size_t metaDataCount = rd().MetaDataList.size();
     const std::size_t mapCount = rd().MapList.size();
@@ -247,6 +248,7 @@ void KPVolSnapImpl::deriveClone(KPVolSnapImpl& target, std::uint32_t copyId, boo
     }
     const KPVolSnapDS& src = rd();
     target.reset(0);
+    const IdCaches::Held held(target.m_ids);
     {
         KPVolSnapDS& out = target.wr();
         out.VolumeList.reserve(src.VolumeList.size());
@@ -343,6 +345,7 @@ int KPVolSnapImpl::cloneForSCG(std::int64_t snapJobId, std::int64_t jobId, std::
     }
     const KPVolSnapDS& src = rd();
     target.reset(0);
+    const IdCaches::Held held(target.m_ids);
 
     IdTable volumes;
     IdTable metaData;
@@ -410,6 +413,7 @@ int KPVolSnapImpl::cloneForBlockSnap(std::int64_t jobId, std::uint32_t copyId,
     }
     const KPVolSnapDS& src = rd();
     target.reset(0);
+    const IdCaches::Held held(target.m_ids);
 
     IdTable volumes;
     for (const KPVolumeInfo& v : src.VolumeList) {

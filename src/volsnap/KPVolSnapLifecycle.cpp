@@ -60,13 +60,15 @@ const KPVolSnapDS& KPVolSnapImpl::rd() const { return snapmodel::triple::readabl
 KPVolSnapDS& KPVolSnapImpl::wrForAdd() {
     if (m_pDS == nullptr) {
         snapmodel::triple::createOwned(m_pDS, m_pDSAlias);
-        m_ids.forget();
+        m_ids.replaced();
     }
     return *m_pDS;
 }
 
 // Whoever writes may change or remove ids: the kept smallest ids are found
-// again on the next add.
+// again on the next add.  That covers the library's own writes only; a
+// mutable cursor handed to a caller can write long after this call, so its
+// list's cache also watches for it (see the list cursors).
 KPVolSnapDS& KPVolSnapImpl::wr() {
     m_ids.forget();
     return wrForAdd();
@@ -85,27 +87,27 @@ KPVolSnapImpl& KPVolSnapImpl::operator=(const KPVolSnapImpl& other) {
 
 // The source-snapshot table outlives every initialisation on purpose.
 void KPVolSnapImpl::init(bool allocate, int unused) {
-    m_ids.forget();
+    m_ids.replaced();
     snapmodel::triple::initRecord(m_pDS, m_pDSAlias, allocate, unused);
     m_own = OwnValues();
 }
 
 void KPVolSnapImpl::init(const KPVolSnapImpl& other, bool allocate, int unused) {
     if (m_pDS == other.m_pDS) return;
-    m_ids.forget();
+    m_ids.replaced();
     snapmodel::triple::initRecordFrom(m_pDS, m_pDSAlias, other.m_pDS, allocate, unused);
     m_own = other.m_own;
 }
 
 void KPVolSnapImpl::release() {
-    m_ids.forget();
+    m_ids.replaced();
     snapmodel::triple::releaseOwned(m_pDS, m_pDSAlias);
 }
 
 // An assigned container keeps its own source-snapshot table.
 void KPVolSnapImpl::copy(const KPVolSnapImpl& other, int unused) {
     if (m_pDS == nullptr || m_pDS == other.m_pDS) return;
-    m_ids.forget();
+    m_ids.replaced();
     snapmodel::triple::copyRecord(m_pDS, other.m_pDS, unused);
     m_own = other.m_own;
 }
@@ -117,7 +119,10 @@ void KPVolSnapImpl::reset(int flags) {
     }
     resetStatusAndError(true);
     KPVolSnapDS& ds = wr();
-    if ((flags & 0x4) != 0) ds.VolumeList.clear();
+    if ((flags & 0x4) != 0) {
+        ds.VolumeList.clear();
+        m_ids.volumes.replaced();
+    }
     if ((flags & 0x1) != 0) ds.BasicInfo.JobId = 0;
     if ((flags & 0x2) != 0) {
         KPVolSnapBasicDS& b = ds.BasicInfo;

@@ -43,6 +43,15 @@ int addEntity(std::vector<Entity>& list, Given&& x, bool newId, std::uint32_t& c
     return temporaryId;
 }
 
+// A mutable cursor into a numbered list goes to the caller, who may change
+// ids through it at any later time: the list's cache stops trusting what it
+// kept until the list is replaced or its storage moves.
+template <class Entity>
+std::vector<Entity>& handOut(std::vector<Entity>& list, snapmodel::TemporaryIdCache& ids) {
+    ids.handedOut(list);
+    return list;
+}
+
 template <class Entity, class Match>
 void eraseMatching(std::vector<Entity>& list, Match match) {
     list.erase(std::remove_if(list.begin(), list.end(), match), list.end());
@@ -71,26 +80,47 @@ std::uint32_t raiseCounter(const KPVolSnapDS& ds, const std::vector<Entity>& lis
 // ---------------------------------------------------------------------------
 // Whole lists and cursors
 // ---------------------------------------------------------------------------
-void KPVolSnapImpl::setVolumeList(const std::vector<KPVolumeInfo>& list) { wr().VolumeList = list; }
+void KPVolSnapImpl::setVolumeList(const std::vector<KPVolumeInfo>& list) {
+    wr().VolumeList = list;
+    m_ids.volumes.replaced();
+}
 void KPVolSnapImpl::getVolumeList(std::vector<KPVolumeInfo>& list) const { list = rd().VolumeList; }
-KPVolSnapImpl::VolumeIter KPVolSnapImpl::volumeListBegin() { return wr().VolumeList.begin(); }
-KPVolSnapImpl::VolumeIter KPVolSnapImpl::volumeListEnd() { return wr().VolumeList.end(); }
+KPVolSnapImpl::VolumeIter KPVolSnapImpl::volumeListBegin() {
+    return handOut(wr().VolumeList, m_ids.volumes).begin();
+}
+KPVolSnapImpl::VolumeIter KPVolSnapImpl::volumeListEnd() {
+    return handOut(wr().VolumeList, m_ids.volumes).end();
+}
 KPVolSnapImpl::VolumeConstIter KPVolSnapImpl::volumeListBegin() const { return rd().VolumeList.begin(); }
 KPVolSnapImpl::VolumeConstIter KPVolSnapImpl::volumeListEnd() const { return rd().VolumeList.end(); }
 
-void KPVolSnapImpl::setSnapList(const std::vector<KPSnapInfo>& list) { wr().SnapList = list; }
+void KPVolSnapImpl::setSnapList(const std::vector<KPSnapInfo>& list) {
+    wr().SnapList = list;
+    m_ids.snaps.replaced();
+}
 void KPVolSnapImpl::getSnapList(std::vector<KPSnapInfo>& list) const { list = rd().SnapList; }
-KPVolSnapImpl::SnapIter KPVolSnapImpl::snapListBegin() { return wr().SnapList.begin(); }
-KPVolSnapImpl::SnapIter KPVolSnapImpl::snapListEnd() { return wr().SnapList.end(); }
+KPVolSnapImpl::SnapIter KPVolSnapImpl::snapListBegin() {
+    return handOut(wr().SnapList, m_ids.snaps).begin();
+}
+KPVolSnapImpl::SnapIter KPVolSnapImpl::snapListEnd() {
+    return handOut(wr().SnapList, m_ids.snaps).end();
+}
 KPVolSnapImpl::SnapConstIter KPVolSnapImpl::snapListBegin() const { return rd().SnapList.begin(); }
 KPVolSnapImpl::SnapConstIter KPVolSnapImpl::snapListEnd() const { return rd().SnapList.end(); }
 
-void KPVolSnapImpl::setMetaDataList(const std::vector<KPMetaDataInfo>& list) { wr().MetaDataList = list; }
+void KPVolSnapImpl::setMetaDataList(const std::vector<KPMetaDataInfo>& list) {
+    wr().MetaDataList = list;
+    m_ids.metaData.replaced();
+}
 void KPVolSnapImpl::getMetaDataList(std::vector<KPMetaDataInfo>& list) const {
     list = rd().MetaDataList;
 }
-KPVolSnapImpl::MetaDataIter KPVolSnapImpl::metaDataListBegin() { return wr().MetaDataList.begin(); }
-KPVolSnapImpl::MetaDataIter KPVolSnapImpl::metaDataListEnd() { return wr().MetaDataList.end(); }
+KPVolSnapImpl::MetaDataIter KPVolSnapImpl::metaDataListBegin() {
+    return handOut(wr().MetaDataList, m_ids.metaData).begin();
+}
+KPVolSnapImpl::MetaDataIter KPVolSnapImpl::metaDataListEnd() {
+    return handOut(wr().MetaDataList, m_ids.metaData).end();
+}
 KPVolSnapImpl::MetaDataConstIter KPVolSnapImpl::metaDataListBegin() const {
     return rd().MetaDataList.begin();
 }
@@ -98,10 +128,17 @@ KPVolSnapImpl::MetaDataConstIter KPVolSnapImpl::metaDataListEnd() const {
     return rd().MetaDataList.end();
 }
 
-void KPVolSnapImpl::setMapList(const std::vector<KPMapInfo>& list) { wr().MapList = list; }
+void KPVolSnapImpl::setMapList(const std::vector<KPMapInfo>& list) {
+    wr().MapList = list;
+    m_ids.maps.replaced();
+}
 void KPVolSnapImpl::getMapList(std::vector<KPMapInfo>& list) const { list = rd().MapList; }
-KPVolSnapImpl::MapIter KPVolSnapImpl::mapListBegin() { return wr().MapList.begin(); }
-KPVolSnapImpl::MapIter KPVolSnapImpl::mapListEnd() { return wr().MapList.end(); }
+KPVolSnapImpl::MapIter KPVolSnapImpl::mapListBegin() {
+    return handOut(wr().MapList, m_ids.maps).begin();
+}
+KPVolSnapImpl::MapIter KPVolSnapImpl::mapListEnd() {
+    return handOut(wr().MapList, m_ids.maps).end();
+}
 KPVolSnapImpl::MapConstIter KPVolSnapImpl::mapListBegin() const { return rd().MapList.begin(); }
 KPVolSnapImpl::MapConstIter KPVolSnapImpl::mapListEnd() const { return rd().MapList.end(); }
 

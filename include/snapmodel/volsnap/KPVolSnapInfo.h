@@ -359,7 +359,8 @@ private:
     KPVolSnapDS& wr();
     // The record for writing by the add operations, which keep the smallest
     // ids up to date themselves; every other write access goes through wr(),
-    // which forgets them.
+    // which forgets them.  A mutable cursor handed to a caller also marks its
+    // list's cache (see IdCaches).
     KPVolSnapDS& wrForAdd();
     // The adds for an entity the caller gives up (a copy made for the add):
     // it is moved into the list instead of copied again.
@@ -391,7 +392,12 @@ private:
     std::map<int, int> m_sourceSnapIds;
 
     // The smallest id of each numbered list, kept between adds so that
-    // temporary ids cost no pass over the list.
+    // temporary ids cost no pass over the list.  The lists live in the record
+    // and these caches here: whatever replaces the record (init, copy,
+    // release, its re-creation) replaces every list and says so to every
+    // cache.  A mutable cursor handed to a caller marks its list untrusted
+    // until the list is replaced or its storage moves, so that an id changed
+    // through it later is never missed (see TemporaryIds.h).
     struct IdCaches {
         snapmodel::TemporaryIdCache volumes;
         snapmodel::TemporaryIdCache snaps;
@@ -403,6 +409,25 @@ private:
             metaData.forget();
             maps.forget();
         }
+        void replaced() noexcept {
+            volumes.replaced();
+            snaps.replaced();
+            metaData.replaced();
+            maps.replaced();
+        }
+        // Held by an operation that adds many entities with new ids in one
+        // call, for its whole length: no caller code runs inside it, so its
+        // adds keep the smallest id from one to the next even while a caller
+        // holds a mutable cursor (see TemporaryIdCache::Hold).  Never in the
+        // single adds: caller code runs between two of those.
+        struct Held {
+            explicit Held(IdCaches& ids) noexcept
+                : volumes(ids.volumes), snaps(ids.snaps), metaData(ids.metaData), maps(ids.maps) {}
+            snapmodel::TemporaryIdCache::Hold volumes;
+            snapmodel::TemporaryIdCache::Hold snaps;
+            snapmodel::TemporaryIdCache::Hold metaData;
+            snapmodel::TemporaryIdCache::Hold maps;
+        };
     };
     IdCaches m_ids;
 };

@@ -4,7 +4,8 @@
 // What the SM request container's list operations share: the id of each
 // numbered entity read and written alike, the add with a temporary id, the
 // one-pass erase, the old-to-new id tables of the copies, the renumbering
-// append and the append of what a list lacks by id.
+// append, the append of what a list lacks by id and the hold on the
+// temporary-id caches of an operation that adds many entities.
 
 #include <algorithm>
 #include <cstddef>
@@ -76,6 +77,24 @@ int addEntity(std::vector<Entity>& list, X&& x, bool newId, int& counter, Tempor
     ids.added(temporaryId);
     return temporaryId;
 }
+
+// Held by a library operation that adds many entities with new temporary ids
+// in one call, for its whole length, over the four numbered lists of the
+// record it adds to: no caller code runs inside it, so its adds keep the
+// smallest id from one to the next even while a caller holds a mutable
+// cursor into a list (see TemporaryIdCache::Hold).  Never in the single add
+// functions: caller code runs between two of those.
+class HeldIds {
+public:
+    explicit HeldIds(SMVolSnapInfoDS& ds) noexcept
+        : volumes_(ds.VolumeIds), snaps_(ds.SnapIds), metaData_(ds.MetaDataIds), maps_(ds.VolSnapMapIds) {}
+
+private:
+    TemporaryIdCache::Hold volumes_;
+    TemporaryIdCache::Hold snaps_;
+    TemporaryIdCache::Hold metaData_;
+    TemporaryIdCache::Hold maps_;
+};
 
 // Removes every element that matches, in one pass, keeping the others'
 // order (elements are moved, not copied).

@@ -24,6 +24,7 @@ using snapmodel::smlist::appendMissingHostsAndEngines;
 using snapmodel::smlist::appendRenumbered;
 using snapmodel::smlist::copyStoredHeader;
 using snapmodel::smlist::every;
+using snapmodel::smlist::HeldIds;
 using snapmodel::smlist::IdTable;
 using snapmodel::smlist::SMId;
 
@@ -144,6 +145,7 @@ int SMVolSnapInfo::clone(SMVolSnapInfo& target, int unused1, int copyId, int unu
     const SMVolSnapInfoDS& src = *m_pSMVolSnapInfoDS;
     target.reset(0);
     SMVolSnapInfoDS& t = *target.m_pSMVolSnapInfoDS;
+    const HeldIds held(t);
 
     IdTable volumes, snaps, metaData;
     appendRenumbered(src.VolumeList, t.VolumeList, t.volCounter, t.VolumeIds, &volumes,
@@ -205,6 +207,7 @@ int SMVolSnapInfo::clone(SMVolSnapInfo& target, int unused1, int copyId, int unu
 // ---------------------------------------------------------------------------
 int SMVolSnapInfo::cloneSnapEntries() {
     SMVolSnapInfoDS& ds = *m_pSMVolSnapInfoDS;
+    const HeldIds held(ds);
     // Each list is walked up to its size before the call: the copies are not
     // copied again.
     IdTable snaps;
@@ -321,6 +324,7 @@ int SMVolSnapInfo::cloneForSCG(int snapJobId, int jobId, int appId, const std::m
     const SMVolSnapInfoDS& src = *m_pSMVolSnapInfoDS;
     target.reset(0);
     SMVolSnapInfoDS& t = *target.m_pSMVolSnapInfoDS;
+    const HeldIds held(t);
 
     // The first volume that fails stops the copy: it and every volume after
     // it are left out and its error is returned.

@@ -32,6 +32,7 @@ using snapmodel::smlist::copyStoredHeader;
 using snapmodel::smlist::engineId;
 using snapmodel::smlist::eraseMatching;
 using snapmodel::smlist::every;
+using snapmodel::smlist::HeldIds;
 using snapmodel::smlist::IdTable;
 using snapmodel::smmeta::kRefControlHost;
 using snapmodel::smmeta::kRefMap;
@@ -164,6 +165,7 @@ MetaDataKey keyOf(const SMMetaDataInfo& m) {
 int SMVolSnapInfo::cloneSnapEntriesForSecondaryArray(const std::string& /*unused1*/,
                                                      const std::string& /*unused2*/) {
     SMVolSnapInfoDS& ds = *m_pSMVolSnapInfoDS;
+    const HeldIds held(ds);
 
     // Each list is walked up to its size before the call: the twins are not
     // twinned again.
@@ -277,6 +279,7 @@ int SMVolSnapInfo::cloneForReplication(SMVolSnapInfo& target, int copyId) const 
     const SMVolSnapInfoDS& src = *m_pSMVolSnapInfoDS;
     target.reset(0);
     SMVolSnapInfoDS& dst = *target.m_pSMVolSnapInfoDS;
+    const HeldIds held(dst);
 
     IdTable volumes;
     appendRenumbered(src.VolumeList, dst.VolumeList, dst.volCounter, dst.VolumeIds, &volumes,
@@ -332,6 +335,7 @@ int SMVolSnapInfo::cloneForBlockSnap(int jobId, int copyId, const std::map<int, 
     const SMVolSnapInfoDS& src = *m_pSMVolSnapInfoDS;
     target.reset(0);
     SMVolSnapInfoDS& dst = *target.m_pSMVolSnapInfoDS;
+    const HeldIds held(dst);
     dst.JobId = jobId;
 
     const std::size_t volumeCount = src.VolumeList.size();
@@ -402,6 +406,7 @@ int SMVolSnapInfo::cloneForHPXAppAwareAppBackupCopy(SMVolSnapInfo& target, int c
     const SMVolSnapInfoDS& src = *m_pSMVolSnapInfoDS;
     target.reset(0);
     SMVolSnapInfoDS& dst = *target.m_pSMVolSnapInfoDS;
+    const HeldIds held(dst);
 
     IdTable volumes;
     appendRenumbered(src.VolumeList, dst.VolumeList, dst.volCounter, dst.VolumeIds, &volumes,
@@ -577,6 +582,7 @@ void SMVolSnapInfo::mergeFromCopy(const SMVolSnapInfo& copy) {
     if (&copy == this) return mergeFromCopy(SMVolSnapInfo(copy));
     SMVolSnapInfoDS& ds = *m_pSMVolSnapInfoDS;
     const SMVolSnapInfoDS& other = *copy.m_pSMVolSnapInfoDS;
+    const HeldIds held(ds);
 
     // An entity of the copy is taken when no entity here, including one taken
     // earlier in this call, has its id; it keeps its id.

@@ -14,6 +14,7 @@
 #include <boost/algorithm/string/replace.hpp>
 
 #include "sm/SMText.h"
+#include "sm/container/SMListOps.h"
 #include "sm/container/SMMetaTypes.h"
 #include "sm/container/SMPropsMeta.h"
 #include "snapmodel/core/StringHelpers.h"
@@ -254,6 +255,7 @@ int SMVolSnapInfo::setHPXDatastoreTypeForAllVols(const std::int64_t& type) {
     std::vector<int> volumeIds;
     volumeIds.reserve(m_pSMVolSnapInfoDS->VolumeList.size());
     for (const SMVolumeInfo& volume : m_pSMVolSnapInfoDS->VolumeList) volumeIds.push_back(volume.getSMVolumeId());
+    const snapmodel::smlist::HeldIds held(*m_pSMVolSnapInfoDS);
     for (int volumeId : volumeIds)
         addMetaData(newEntry(props::kTypeHPXDatastoreType, meta::kRefVolume, volumeId, MMSM_DBOP_NEW, text), true);
     return 1;

@@ -256,29 +256,30 @@ void SMVolSnapInfo::getSnapShotEngineList(std::vector<SMSnapShotEngineInfo>& out
     out = m_pSMVolSnapInfoDS->SnapShotEngineList;
 }
 
-// A replaced list may hold other ids: its temporary-id cache forgets.
+// A replaced list may hold other ids, and no cursor handed out before reaches
+// it any more: its temporary-id cache starts afresh.
 void SMVolSnapInfo::setVolumeList(std::vector<SMVolumeInfo>& in) {
     if (&in == &m_pSMVolSnapInfoDS->VolumeList) return;
     m_pSMVolSnapInfoDS->VolumeList = in;
-    m_pSMVolSnapInfoDS->VolumeIds.forget();
+    m_pSMVolSnapInfoDS->VolumeIds.replaced();
 }
 
 void SMVolSnapInfo::setSnapList(std::vector<SMSnapInfo>& in) {
     if (&in == &m_pSMVolSnapInfoDS->SnapList) return;
     m_pSMVolSnapInfoDS->SnapList = in;
-    m_pSMVolSnapInfoDS->SnapIds.forget();
+    m_pSMVolSnapInfoDS->SnapIds.replaced();
 }
 
 void SMVolSnapInfo::setMetaDataList(std::vector<SMMetaDataInfo>& in) {
     if (&in == &m_pSMVolSnapInfoDS->MetaDataList) return;
     m_pSMVolSnapInfoDS->MetaDataList = in;
-    m_pSMVolSnapInfoDS->MetaDataIds.forget();
+    m_pSMVolSnapInfoDS->MetaDataIds.replaced();
 }
 
 void SMVolSnapInfo::setVolSnapMapList(std::vector<SMVolSnapMapInfo>& in) {
     if (&in == &m_pSMVolSnapInfoDS->VolSnapMapList) return;
     m_pSMVolSnapInfoDS->VolSnapMapList = in;
-    m_pSMVolSnapInfoDS->VolSnapMapIds.forget();
+    m_pSMVolSnapInfoDS->VolSnapMapIds.replaced();
 }
 
 void SMVolSnapInfo::setControlHostList(std::vector<SMControlHostInfo>& in) {

@@ -2,9 +2,11 @@
 // the adds with temporary ids, the deletes with their cascades and the
 // replacement of a metadata entry of the same kind.
 //
-// Every write access to a numbered list other than the adds (a delete, a
-// mutable iterator handed out) makes the list's temporary-id cache forget
-// what it knew, so the next add finds the most negative id again.
+// Every write to a numbered list other than the adds (a delete, an edit)
+// makes the list's temporary-id cache forget what it knew, so the next add
+// finds the most negative id again.  A mutable iterator handed to the caller
+// may change ids at any later time: it marks the list untrusted until the
+// list is replaced or its storage moves (see TemporaryIds.h).
 
 #include <algorithm>
 #include <vector>
@@ -44,15 +46,18 @@ int SMVolSnapInfo::numOfSnapWithError() {
 }
 
 // ---------------------------------------------------------------------------
-// Iterators (a mutable one may change ids behind the cache's back)
+// Iterators (a mutable one may change ids behind the cache's back, now or
+// after later adds)
 // ---------------------------------------------------------------------------
 SMVolSnapInfo::VolumeListIterator SMVolSnapInfo::volumeListBegin() {
-    m_pSMVolSnapInfoDS->VolumeIds.forget();
-    return m_pSMVolSnapInfoDS->VolumeList.begin();
+    SMVolSnapInfoDS& ds = *m_pSMVolSnapInfoDS;
+    ds.VolumeIds.handedOut(ds.VolumeList);
+    return ds.VolumeList.begin();
 }
 SMVolSnapInfo::VolumeListIterator SMVolSnapInfo::volumeListEnd() {
-    m_pSMVolSnapInfoDS->VolumeIds.forget();
-    return m_pSMVolSnapInfoDS->VolumeList.end();
+    SMVolSnapInfoDS& ds = *m_pSMVolSnapInfoDS;
+    ds.VolumeIds.handedOut(ds.VolumeList);
+    return ds.VolumeList.end();
 }
 SMVolSnapInfo::VolumeListConstIterator SMVolSnapInfo::volumeListBegin() const {
     return m_pSMVolSnapInfoDS->VolumeList.begin();
@@ -62,12 +67,14 @@ SMVolSnapInfo::VolumeListConstIterator SMVolSnapInfo::volumeListEnd() const {
 }
 
 SMVolSnapInfo::SnapListIterator SMVolSnapInfo::snapListBegin() {
-    m_pSMVolSnapInfoDS->SnapIds.forget();
-    return m_pSMVolSnapInfoDS->SnapList.begin();
+    SMVolSnapInfoDS& ds = *m_pSMVolSnapInfoDS;
+    ds.SnapIds.handedOut(ds.SnapList);
+    return ds.SnapList.begin();
 }
 SMVolSnapInfo::SnapListIterator SMVolSnapInfo::snapListEnd() {
-    m_pSMVolSnapInfoDS->SnapIds.forget();
-    return m_pSMVolSnapInfoDS->SnapList.end();
+    SMVolSnapInfoDS& ds = *m_pSMVolSnapInfoDS;
+    ds.SnapIds.handedOut(ds.SnapList);
+    return ds.SnapList.end();
 }
 SMVolSnapInfo::SnapListConstIterator SMVolSnapInfo::snapListBegin() const {
     return m_pSMVolSnapInfoDS->SnapList.begin();
@@ -77,12 +84,14 @@ SMVolSnapInfo::SnapListConstIterator SMVolSnapInfo::snapListEnd() const {
 }
 
 SMVolSnapInfo::MetaDataListIterator SMVolSnapInfo::metaDataListBegin() {
-    m_pSMVolSnapInfoDS->MetaDataIds.forget();
-    return m_pSMVolSnapInfoDS->MetaDataList.begin();
+    SMVolSnapInfoDS& ds = *m_pSMVolSnapInfoDS;
+    ds.MetaDataIds.handedOut(ds.MetaDataList);
+    return ds.MetaDataList.begin();
 }
 SMVolSnapInfo::MetaDataListIterator SMVolSnapInfo::metaDataListEnd() {
-    m_pSMVolSnapInfoDS->MetaDataIds.forget();
-    return m_pSMVolSnapInfoDS->MetaDataList.end();
+    SMVolSnapInfoDS& ds = *m_pSMVolSnapInfoDS;
+    ds.MetaDataIds.handedOut(ds.MetaDataList);
+    return ds.MetaDataList.end();
 }
 SMVolSnapInfo::MetaDataListConstIterator SMVolSnapInfo::metaDataListBegin() const {
     return m_pSMVolSnapInfoDS->MetaDataList.begin();
@@ -92,12 +101,14 @@ SMVolSnapInfo::MetaDataListConstIterator SMVolSnapInfo::metaDataListEnd() const 
 }
 
 SMVolSnapInfo::VolSnapMapListIterator SMVolSnapInfo::volSnapMapListBegin() {
-    m_pSMVolSnapInfoDS->VolSnapMapIds.forget();
-    return m_pSMVolSnapInfoDS->VolSnapMapList.begin();
+    SMVolSnapInfoDS& ds = *m_pSMVolSnapInfoDS;
+    ds.VolSnapMapIds.handedOut(ds.VolSnapMapList);
+    return ds.VolSnapMapList.begin();
 }
 SMVolSnapInfo::VolSnapMapListIterator SMVolSnapInfo::volSnapMapListEnd() {
-    m_pSMVolSnapInfoDS->VolSnapMapIds.forget();
-    return m_pSMVolSnapInfoDS->VolSnapMapList.end();
+    SMVolSnapInfoDS& ds = *m_pSMVolSnapInfoDS;
+    ds.VolSnapMapIds.handedOut(ds.VolSnapMapList);
+    return ds.VolSnapMapList.end();
 }
 SMVolSnapInfo::VolSnapMapListConstIterator SMVolSnapInfo::volSnapMapListBegin() const {
     return m_pSMVolSnapInfoDS->VolSnapMapList.begin();
@@ -230,21 +241,25 @@ void SMVolSnapInfo::deleteSnapShotEngine(const int& engineId) {
                   [id](const SMSnapShotEngineInfo& e) { return e.getSnapShotEngineId() == id; });
 }
 
+// The iterator goes back to the caller, moved on: it is a mutable cursor
+// handed out like those of the iterator functions.
 SMVolSnapInfo::MetaDataListIterator& SMVolSnapInfo::deleteMetaData(MetaDataListIterator& it) {
-    std::vector<SMMetaDataInfo>& list = m_pSMVolSnapInfoDS->MetaDataList;
-    if (it != list.end()) {
-        m_pSMVolSnapInfoDS->MetaDataIds.forget();
-        it = list.erase(it);
+    SMVolSnapInfoDS& ds = *m_pSMVolSnapInfoDS;
+    if (it != ds.MetaDataList.end()) {
+        ds.MetaDataIds.forget();
+        it = ds.MetaDataList.erase(it);
     }
+    ds.MetaDataIds.handedOut(ds.MetaDataList);
     return it;
 }
 
 SMVolSnapInfo::VolSnapMapListIterator& SMVolSnapInfo::deleteVolSnapMap(VolSnapMapListIterator& it) {
-    std::vector<SMVolSnapMapInfo>& list = m_pSMVolSnapInfoDS->VolSnapMapList;
-    if (it != list.end()) {
-        m_pSMVolSnapInfoDS->VolSnapMapIds.forget();
-        it = list.erase(it);
+    SMVolSnapInfoDS& ds = *m_pSMVolSnapInfoDS;
+    if (it != ds.VolSnapMapList.end()) {
+        ds.VolSnapMapIds.forget();
+        it = ds.VolSnapMapList.erase(it);
     }
+    ds.VolSnapMapIds.handedOut(ds.VolSnapMapList);
     return it;
 }
 

@@ -203,6 +203,7 @@ int SMVolSnapInfo::unpackMetaData() {
     }
     if (!anyCarrier) return 0;
 
+    const snapmodel::smlist::HeldIds held(ds);
     for (SMMetaDataInfo& entry : unfolded)
         addEntity(ds.MetaDataList, std::move(entry), true, ds.metaDataCounter, ds.MetaDataIds);
 

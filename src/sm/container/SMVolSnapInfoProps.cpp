@@ -259,6 +259,7 @@ int SMVolSnapInfo::setMountCloneArrayInfo(const int& value) {
     std::vector<int> snapIds;
     snapIds.reserve(r.SnapList.size());
     for (const SMSnapInfo& snap : r.SnapList) snapIds.push_back(snap.getSMSnapId());
+    const snapmodel::smlist::HeldIds held(r);
     for (int snapId : snapIds) {
         auto it = entryOf.find(snapId);
         if (it != entryOf.end()) {

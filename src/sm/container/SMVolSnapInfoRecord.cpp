@@ -78,10 +78,11 @@ void SMVolSnapInfoDS::init() {
     resetCursor(VolSnapMapList, VolSnapMapListIter);
     resetCursor(ControlHostList, ControlHostListIter);
     resetCursor(SnapShotEngineList, SnapShotEngineListIter);
-    VolumeIds.forget();
-    SnapIds.forget();
-    MetaDataIds.forget();
-    VolSnapMapIds.forget();
+    // The lists are emptied: no cursor handed out before reaches them.
+    VolumeIds.replaced();
+    SnapIds.replaced();
+    MetaDataIds.replaced();
+    VolSnapMapIds.replaced();
 
     JobId = 0;
     SnapJobId = 0;
@@ -154,7 +155,7 @@ void SMVolSnapInfoDS::copy(const SMVolSnapInfoDS& other) {
     StringMap = other.StringMap;
     ExtendedFields = other.ExtendedFields;
     DeviceToCleanup = other.DeviceToCleanup;
-    // init() has made the id caches forget: the lists were replaced.
+    // init() has told the id caches that the lists were replaced.
 }
 
 // ---------------------------------------------------------------------------
@@ -212,19 +213,19 @@ void SMVolSnapInfo::reset(int flags) {
     SMVolSnapInfoDS& ds = *m_pSMVolSnapInfoDS;
     if ((flags & 0x04) != 0) {
         ds.VolumeList.clear();
-        ds.VolumeIds.forget();
+        ds.VolumeIds.replaced();
     }
     if ((flags & 0x10) != 0) {
         ds.SnapList.clear();
-        ds.SnapIds.forget();
+        ds.SnapIds.replaced();
     }
     if ((flags & 0x20) != 0) {
         ds.VolSnapMapList.clear();
-        ds.VolSnapMapIds.forget();
+        ds.VolSnapMapIds.replaced();
     }
     if ((flags & 0x40) != 0) {
         ds.MetaDataList.clear();
-        ds.MetaDataIds.forget();
+        ds.MetaDataIds.replaced();
     }
     if ((flags & 0x01) != 0) ds.JobId = 0;
     if ((flags & 0x02) != 0) {

@@ -196,9 +196,10 @@ std::string datastoreRecord(SMHPXVolumeInfo& view, SMHPXSnapInfo& snap, const Ki
 
 // Sets the text of the request's first datastore record of each snapshot, or
 // adds one, with the outcome of one updateMetadata call per record.  The
-// writes are gathered and applied at the end, texts first: writing through the
-// request's mutable list would make each later add search the whole list for
-// its temporary id again.
+// writes are gathered and applied at the end, adds first: the texts are
+// written through the request's mutable list, and after that every add would
+// search the whole list for its temporary id again.  The adds only append,
+// so the positions of the records rewritten stay as they were.
 class RecordWriter {
 public:
     explicit RecordWriter(const SMVolSnapInfo& request) {
@@ -221,14 +222,14 @@ public:
     }
 
     void apply(SMVolSnapInfo& request) {
-        if (!rewritten_.empty()) {
-            const auto begin = request.metaDataListBegin();
-            for (auto& entry : rewritten_) (begin + static_cast<long>(entry.first))->setMetaData(entry.second);
-        }
         for (const auto& entry : added_)
             request.addMetaData(
                 props::newEntry(props::kTypeDatastoreRecord, meta::kRefSnap, entry.first, MMSM_DBOP_NEW, entry.second),
                 true);
+        if (!rewritten_.empty()) {
+            const auto begin = request.metaDataListBegin();
+            for (auto& entry : rewritten_) (begin + static_cast<long>(entry.first))->setMetaData(entry.second);
+        }
     }
 
 private:

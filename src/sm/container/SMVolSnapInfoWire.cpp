@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sm/SMText.h"
+#include "sm/container/SMListOps.h"
 #include "sm/container/SMMetaTypes.h"
 #include "snapmodel/core/StringHelpers.h"
 #include "snapmodel/core/WireMemory.h"
@@ -401,6 +402,8 @@ int SMVolSnapInfo::fillXDRStruct(MM_SMVolSnapInfo& out) {
     std::memset(&out, 0, sizeof out);
 
     SMVolSnapInfoDS& ds = *m_pSMVolSnapInfoDS;
+    // One transient entry may be added per carried value.
+    const snapmodel::smlist::HeldIds held(ds);
 
     // The values without a slot, in the order they are added: per volume,
     // per snapshot, the request's extended fields, per control host, the

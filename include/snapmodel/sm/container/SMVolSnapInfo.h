@@ -114,7 +114,12 @@ public:
     std::list<std::string> DeviceToCleanup;
 
     // The most negative id of each numbered list, kept between adds; every
-    // other write access to a list forgets it (see TemporaryIds.h).
+    // other write the container makes to a list forgets it, a replaced list
+    // starts its cache afresh, and a mutable iterator handed to a caller
+    // marks the list untrusted until the list is replaced or its storage
+    // moves (see TemporaryIds.h).  They live beside their lists in this
+    // record and go wherever the lists go; a copy of the record starts them
+    // afresh (copy() runs init()).
     snapmodel::TemporaryIdCache VolumeIds;
     snapmodel::TemporaryIdCache SnapIds;
     snapmodel::TemporaryIdCache MetaDataIds;
