@@ -25,19 +25,6 @@ int64_t storageServiceKey(const SMRelationOpInfo& op) {
     return static_cast<int64_t>((high << 32) | low);
 }
 
-// Appends a copy of item unless the list holds one with the same key.  The
-// index of keys is rebuilt first when a cursor may have changed them.
-template <class Index, class Item, class KeyOf>
-void addUnique(std::vector<Item>& list, Index& index, const Item& item, KeyOf keyOf) {
-    if (!index.current) {
-        index.keys.clear();
-        index.keys.reserve(list.size());
-        for (const Item& present : list) index.keys.insert(keyOf(present));
-        index.current = true;
-    }
-    if (index.keys.insert(keyOf(item)).second) list.push_back(item);
-}
-
 // "<opening><count>: " and up to kSummaryIds ids, each with a blank, then "] ".
 void summaryGroup(std::string& out, const char* opening, std::size_t count, const std::vector<int>& ids) {
     using snapmodel::text::appendf;
@@ -68,6 +55,35 @@ std::vector<int> firstIds(const std::vector<Item>& list, IdOf idOf) {
 }
 
 }  // namespace
+
+// While a cursor handed out may still change keys, the list is looked over
+// and nothing is kept; otherwise the kept keys answer, gathered again first
+// when the list was replaced or changed, or a cursor's reach has ended.
+template <class Item, class KeyOf>
+void SMDataSetAndMemberPruneInfo::KeyIndex::addUnique(std::vector<Item>& list, const Item& item, KeyOf keyOf) {
+    const int64_t key = keyOf(item);
+    if (!watch_.trusted(list)) {
+        for (const Item& present : list)
+            if (keyOf(present) == key) return;
+        list.push_back(item);
+        return;
+    }
+    if (!known_) {
+        keys_.clear();
+        keys_.reserve(list.size());
+        for (const Item& present : list) keys_.insert(keyOf(present));
+        known_ = true;
+    }
+    const auto entered = keys_.insert(key);
+    if (!entered.second) return;
+    try {
+        list.push_back(item);
+    } catch (...) {
+        // Not appended: the index must not claim the key.
+        keys_.erase(entered.first);
+        throw;
+    }
+}
 
 SMDataSetAndMemberPruneInfo::SMDataSetAndMemberPruneInfo() = default;
 SMDataSetAndMemberPruneInfo::~SMDataSetAndMemberPruneInfo() = default;
@@ -107,10 +123,7 @@ void SMDataSetAndMemberPruneInfo::init() {
     m_ErrorCode = 0;
     m_ErrorString.clear();
     m_ExtendedFields.init(0);
-    for (KeyIndex* index : {&m_DataSetKeys, &m_DataSetMemberKeys, &m_StorageServiceKeys, &m_ControlHostKeys}) {
-        index->keys.clear();
-        index->current = true;
-    }
+    listsReplaced();
 }
 
 // Expects the values after init.
@@ -127,7 +140,7 @@ void SMDataSetAndMemberPruneInfo::copyFrom(const SMDataSetAndMemberPruneInfo& ot
     m_ErrorCode = other.m_ErrorCode;
     m_ErrorString = other.m_ErrorString;
     m_ExtendedFields.copy(other.m_ExtendedFields);
-    invalidateIndexes();
+    listsReplaced();
 }
 
 // Expects the values after init.
@@ -147,48 +160,46 @@ void SMDataSetAndMemberPruneInfo::applyWire(const MM_SMDataSetAndMemberPruneInfo
     m_ErrorCode = w.ErrorCode;
     m_ErrorString = readString(w.ErrorString);
     SnapMsgXformer::xdr2wrapper(w.ExtendedFields, m_ExtendedFields);
-    invalidateIndexes();
+    listsReplaced();
 }
 
-void SMDataSetAndMemberPruneInfo::invalidateIndexes() {
-    m_DataSetKeys.current = false;
-    m_DataSetMemberKeys.current = false;
-    m_StorageServiceKeys.current = false;
-    m_ControlHostKeys.current = false;
+void SMDataSetAndMemberPruneInfo::listsReplaced() {
+    for (KeyIndex* index : {&m_DataSetKeys, &m_DataSetMemberKeys, &m_StorageServiceKeys, &m_ControlHostKeys})
+        index->replaced();
 }
 
 // ---------------------------------------------------------------- lists
 
 SMDataSetAndMemberPruneInfo::DataSetIter SMDataSetAndMemberPruneInfo::DataSetListBegin() {
-    m_DataSetKeys.current = false;
+    m_DataSetKeys.handedOut(m_DataSetList);
     return m_DataSetList.begin();
 }
 SMDataSetAndMemberPruneInfo::DataSetIter SMDataSetAndMemberPruneInfo::DataSetListEnd() {
-    m_DataSetKeys.current = false;
+    m_DataSetKeys.handedOut(m_DataSetList);
     return m_DataSetList.end();
 }
 SMDataSetAndMemberPruneInfo::DataSetMemberIter SMDataSetAndMemberPruneInfo::DataSetMemberListBegin() {
-    m_DataSetMemberKeys.current = false;
+    m_DataSetMemberKeys.handedOut(m_DataSetMemberList);
     return m_DataSetMemberList.begin();
 }
 SMDataSetAndMemberPruneInfo::DataSetMemberIter SMDataSetAndMemberPruneInfo::DataSetMemberListEnd() {
-    m_DataSetMemberKeys.current = false;
+    m_DataSetMemberKeys.handedOut(m_DataSetMemberList);
     return m_DataSetMemberList.end();
 }
 SMDataSetAndMemberPruneInfo::StorageServiceIter SMDataSetAndMemberPruneInfo::StorageServiceListBegin() {
-    m_StorageServiceKeys.current = false;
+    m_StorageServiceKeys.handedOut(m_StorageServiceList);
     return m_StorageServiceList.begin();
 }
 SMDataSetAndMemberPruneInfo::StorageServiceIter SMDataSetAndMemberPruneInfo::StorageServiceListEnd() {
-    m_StorageServiceKeys.current = false;
+    m_StorageServiceKeys.handedOut(m_StorageServiceList);
     return m_StorageServiceList.end();
 }
 SMDataSetAndMemberPruneInfo::ControlHostIter SMDataSetAndMemberPruneInfo::ControlHostListBegin() {
-    m_ControlHostKeys.current = false;
+    m_ControlHostKeys.handedOut(m_ControlHostList);
     return m_ControlHostList.begin();
 }
 SMDataSetAndMemberPruneInfo::ControlHostIter SMDataSetAndMemberPruneInfo::ControlHostListEnd() {
-    m_ControlHostKeys.current = false;
+    m_ControlHostKeys.handedOut(m_ControlHostList);
     return m_ControlHostList.end();
 }
 
@@ -199,22 +210,22 @@ int SMDataSetAndMemberPruneInfo::numOfStorageServices() const {
 }
 
 int SMDataSetAndMemberPruneInfo::addDataSet(const SMDataSetOpInfo& op) {
-    addUnique(m_DataSetList, m_DataSetKeys, op, dataSetKey);
+    m_DataSetKeys.addUnique(m_DataSetList, op, dataSetKey);
     return op.getDataSetId();
 }
 
 int SMDataSetAndMemberPruneInfo::addDataSetMember(const SMDataSetMemberOpInfo& op) {
-    addUnique(m_DataSetMemberList, m_DataSetMemberKeys, op, dataSetMemberKey);
+    m_DataSetMemberKeys.addUnique(m_DataSetMemberList, op, dataSetMemberKey);
     return op.getDataSetMemberId();
 }
 
 int SMDataSetAndMemberPruneInfo::addStorageService(const SMRelationOpInfo& op) {
-    addUnique(m_StorageServiceList, m_StorageServiceKeys, op, storageServiceKey);
+    m_StorageServiceKeys.addUnique(m_StorageServiceList, op, storageServiceKey);
     return op.getSMRelationId();
 }
 
 int SMDataSetAndMemberPruneInfo::addControlHost(const SMControlHostInfo& host) {
-    addUnique(m_ControlHostList, m_ControlHostKeys, host, controlHostKey);
+    m_ControlHostKeys.addUnique(m_ControlHostList, host, controlHostKey);
     return host.getControlHostId();
 }
 

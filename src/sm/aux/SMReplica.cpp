@@ -223,8 +223,8 @@ SMArrayReplicaInfo& SMArrayReplicaInfo::operator=(const SMArrayReplicaInfo& othe
     m_ErrorCode = other.m_ErrorCode;
     m_ErrorString = other.m_ErrorString;
     m_ExtendedFields.copy(other.m_ExtendedFields);
-    m_GroupIds.forget();
-    m_EntityIds.forget();
+    m_GroupIds.replaced();
+    m_EntityIds.replaced();
     return *this;
 }
 
@@ -248,8 +248,8 @@ void SMArrayReplicaInfo::init() {
     m_ErrorCode = 0;
     m_ErrorString.clear();
     m_ExtendedFields.init(0);
-    m_GroupIds.forget();
-    m_EntityIds.forget();
+    m_GroupIds.replaced();
+    m_EntityIds.replaced();
 }
 
 namespace {
@@ -298,25 +298,25 @@ int SMArrayReplicaInfo::addReplEntity(const SMReplicaEntityInfo& entity, bool te
         [](SMReplicaEntityInfo& e, int id) { e.setReplicaEntityId(id); });
 }
 
-// A caller may change ids through these iterators, so the kept smallest id
-// is forgotten.
+// A caller may change ids through these iterators at any time they stay
+// valid, so the kept smallest id is not relied on until then.
 SMArrayReplicaInfo::GroupList::iterator SMArrayReplicaInfo::ReplicaGroupListBegin() {
-    m_GroupIds.forget();
+    m_GroupIds.handedOut(m_GroupList);
     return m_GroupList.begin();
 }
 
 SMArrayReplicaInfo::GroupList::iterator SMArrayReplicaInfo::ReplicaGroupListEnd() {
-    m_GroupIds.forget();
+    m_GroupIds.handedOut(m_GroupList);
     return m_GroupList.end();
 }
 
 SMArrayReplicaInfo::EntityList::iterator SMArrayReplicaInfo::ReplicaEntityListBegin() {
-    m_EntityIds.forget();
+    m_EntityIds.handedOut(m_EntityList);
     return m_EntityList.begin();
 }
 
 SMArrayReplicaInfo::EntityList::iterator SMArrayReplicaInfo::ReplicaEntityListEnd() {
-    m_EntityIds.forget();
+    m_EntityIds.handedOut(m_EntityList);
     return m_EntityList.end();
 }
 

@@ -43,10 +43,17 @@ bool mountPathKey(const SMArrayMountPathMapInfo& m, std::string& key) {
     return true;
 }
 
-// What the add operations keep of a list is out of date.
+// A mutable cursor into list goes to the caller: what the add operations
+// keep of the list can no longer be relied on while the cursor may reach it.
+template <class List, class... Kept>
+void handOut(const List& list, Kept&... kept) noexcept {
+    (kept.handedOut(list), ...);
+}
+
+// The lists were replaced.
 template <class... Kept>
-void forgetKept(Kept&... kept) noexcept {
-    (kept.forget(), ...);
+void replacedKept(Kept&... kept) noexcept {
+    (kept.replaced(), ...);
 }
 
 template <class Rec>
@@ -67,12 +74,12 @@ int addKeyed(std::vector<Rec>& list, FirstByKey<Key, Hash>& index, KeyOf keyOf, 
         id = list[pos].getId();
         return 1;
     }
-    if (id == 0)
-        id = counter.take(list, idOf<Rec>);
-    else
-        counter.added(id);
+    const bool temporary = id == 0;
+    if (temporary) id = counter.take(list, idOf<Rec>);
     list.push_back(record);
     list.back().setId(id);
+    // Reported once appended: an append that fails leaves the kept ids exact.
+    if (!temporary) counter.added(id);
     index.added(list, keyOf, key, list.size() - 1);
     alsoIndexed(list, list.size() - 1);
     return 1;
@@ -195,19 +202,18 @@ void SMVolSnapArrayInfoIn::init() {
     ReserveField3 = 0;
     ReserveField4 = 0;
     ReserveFieldStr.clear();
-    NextArrayId.reset();
-    NextStoragePoolId.reset();
-    NextArrayVolumeId.reset();
-    NextLUNId.reset();
-    forgetAll();
+    listsReplaced();
 }
 
 void SMVolSnapArrayInfoIn::reset() { init(); }
 
-void SMVolSnapArrayInfoIn::forgetAll() noexcept {
-    forgetKept(NextArrayId, NextStoragePoolId, NextArrayVolumeId, NextLUNId, ArrayByName, LastArrayByName,
-               StoragePoolByNameAndClient, ArrayVolumeByPathAndClient, ArrayVolumeByNameAndClient, LUNByPathAndVolume,
-               MountPathByPath);
+void SMVolSnapArrayInfoIn::listsReplaced() noexcept {
+    NextArrayId.reset();
+    NextStoragePoolId.reset();
+    NextArrayVolumeId.reset();
+    NextLUNId.reset();
+    replacedKept(ArrayByName, LastArrayByName, StoragePoolByNameAndClient, ArrayVolumeByPathAndClient,
+                 ArrayVolumeByNameAndClient, LUNByPathAndVolume, MountPathByPath);
 }
 
 int SMVolSnapArrayInfoIn::fillXDRStruct(MM_SMVolSnapArrayInfo& wire) const {
@@ -316,14 +322,15 @@ void SMVolSnapArrayInfoIn::setErrorString(std::string text) {
 }
 
 // A cursor that may change records: what the add operations keep of the
-// list (its id counter, its key indexes) is looked over again.
+// list (its id counter, its key indexes) is not relied on while the cursor
+// may still reach the records.
 #define INVENTORY_CURSORS(ListType, Cursor, Data, ...)                                  \
     SMVolSnapArrayInfoIn::ListType::iterator SMVolSnapArrayInfoIn::Cursor##Begin() {    \
-        forgetKept(__VA_ARGS__);                                                        \
+        handOut(Data, __VA_ARGS__);                                                     \
         return Data.begin();                                                            \
     }                                                                                   \
     SMVolSnapArrayInfoIn::ListType::iterator SMVolSnapArrayInfoIn::Cursor##End() {      \
-        forgetKept(__VA_ARGS__);                                                        \
+        handOut(Data, __VA_ARGS__);                                                     \
         return Data.end();                                                              \
     }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "snapmodel/core/KPExtendedFieldsDS.h"
+#include "snapmodel/core/TemporaryIds.h"
 #include "snapmodel/platform/export.h"
 #include "snapmodel/sm/SMControlHostInfo.h"
 #include "snapmodel/wire/MM_SMDataset.h"
@@ -262,7 +263,8 @@ private:
 //
 // The add functions keep one item per key (dataset id; member id; relation
 // id with relation node id; control host id): a known key leaves the list
-// unchanged.  Items may also be changed in place through the cursors.
+// unchanged.  Items may also be changed in place through the cursors; every
+// add sees the keys the items hold at that moment.
 class SNAPMODEL_API SMDataSetAndMemberPruneInfo {
 public:
     typedef std::vector<SMDataSetOpInfo>::iterator DataSetIter;
@@ -333,17 +335,23 @@ public:
     KPExtendedFieldsDS& getExtendedFields() { return m_ExtendedFields; }
 
 private:
-    // The keys present in one list.  Kept while items are only added; any
-    // cursor handed out may change keys in place, so it is then rebuilt on
-    // the next add.
-    struct KeyIndex {
-        std::unordered_set<int64_t> keys;
-        bool current = true;
+    // The keys present in one list, kept while items are only added.  A
+    // mutable cursor handed out may change keys in place at any later time:
+    // while it may still reach the items (see snapmodel::ListWatch) every add
+    // looks the list over and the kept keys are neither used nor rebuilt.
+    class KeyIndex : public snapmodel::KeptOverList {
+    public:
+        // Appends a copy of item unless the list holds one with the same key.
+        template <class Item, class KeyOf>
+        void addUnique(std::vector<Item>& list, const Item& item, KeyOf keyOf);
+
+    private:
+        std::unordered_set<int64_t> keys_;
     };
 
     void copyFrom(const SMDataSetAndMemberPruneInfo& other);
     void applyWire(const MM_SMDataSetAndMemberPruneInfo& wire);
-    void invalidateIndexes();
+    void listsReplaced();
 
     std::vector<SMDataSetOpInfo> m_DataSetList;
     std::vector<SMDataSetMemberOpInfo> m_DataSetMemberList;

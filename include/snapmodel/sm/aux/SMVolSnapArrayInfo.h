@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "snapmodel/core/TemporaryIds.h"
 #include "snapmodel/platform/export.h"
 #include "snapmodel/sm/aux/SMArrayInventory.h"
 #include "snapmodel/wire/MM_SMInventory.h"
@@ -35,55 +36,71 @@ namespace inventory {
 // The list's negative ids at or below the counter are gathered once into a
 // heap whose top is the highest of them, which the counter walks down; ids
 // that take() hands out lie above the counter and never enter it, ids that
-// the caller enters below it join the heap in logarithmic time.  The heap is
-// rebuilt only after forget(): every write access to the list other than
-// the add operations must call forget().
-class TemporaryIdCounter {
+// the caller enters below it join the heap in logarithmic time.  Every write
+// the library makes to the list other than the add operations calls
+// forget(), and the heap is gathered again.  While a mutable cursor handed
+// out may still reach the elements (see snapmodel::ListWatch), every take()
+// gathers the ids the list holds at that moment and keeps nothing.
+class TemporaryIdCounter : public KeptOverList {
 public:
-    // Back to -1; nothing is known of the list.
+    // Back to -1, for a list that was replaced or emptied.
     void reset() noexcept {
         next_ = -1;
         exhausted_ = false;
-        forget();
+        replaced();
     }
-
-    void forget() noexcept { usedKnown_ = false; }
 
     // Hands out the counter's id, skipping ids the list holds, and moves the
     // counter down past it.  0 once every negative id has been handed out.
     template <class List, class IdOf>
     int take(const List& list, IdOf idOf) {
-        if (!usedKnown_) gatherUsed(list, idOf);
+        if (!watch_.trusted(list)) {
+            std::vector<int> held;
+            gatherUsed(list, idOf, held);
+            return walk(held);
+        }
+        if (!known_) {
+            gatherUsed(list, idOf, used_);
+            known_ = true;
+        }
+        return walk(used_);
+    }
+
+    // A record with this id was appended (not through take()).
+    void added(int id) {
+        if (!known_ || id >= 0 || id > next_) return;
+        known_ = false;  // until entered: running out of memory leaves the heap to be gathered again
+        used_.push_back(id);
+        std::push_heap(used_.begin(), used_.end());
+        known_ = true;
+    }
+
+private:
+    // The list's negative ids at or below the counter, as a max-heap.
+    template <class List, class IdOf>
+    void gatherUsed(const List& list, IdOf idOf, std::vector<int>& held) const {
+        held.clear();
+        for (const auto& e : list) {
+            const int id = idOf(e);
+            if (id < 0 && id <= next_) held.push_back(id);
+        }
+        std::make_heap(held.begin(), held.end());
+    }
+
+    // The counter's id past the held ids, which leave the heap as it passes
+    // them.
+    int walk(std::vector<int>& held) noexcept {
         // Held ids from the highest down: one above the counter is behind
         // it, one equal to it is skipped.
-        while (!exhausted_ && !used_.empty() && used_.front() >= next_) {
-            if (used_.front() == next_) step();
-            std::pop_heap(used_.begin(), used_.end());
-            used_.pop_back();
+        while (!exhausted_ && !held.empty() && held.front() >= next_) {
+            if (held.front() == next_) step();
+            std::pop_heap(held.begin(), held.end());
+            held.pop_back();
         }
         if (exhausted_) return 0;
         const int id = next_;
         step();
         return id;
-    }
-
-    // A record with this id was appended (not through take()).
-    void added(int id) {
-        if (!usedKnown_ || id >= 0 || id > next_) return;
-        used_.push_back(id);
-        std::push_heap(used_.begin(), used_.end());
-    }
-
-private:
-    template <class List, class IdOf>
-    void gatherUsed(const List& list, IdOf idOf) {
-        used_.clear();
-        for (const auto& e : list) {
-            const int id = idOf(e);
-            if (id < 0 && id <= next_) used_.push_back(id);
-        }
-        std::make_heap(used_.begin(), used_.end());
-        usedKnown_ = true;
     }
 
     void step() noexcept {
@@ -95,14 +112,15 @@ private:
 
     int next_ = -1;
     bool exhausted_ = false;
-    bool usedKnown_ = false;
     std::vector<int> used_;  // held negative ids not yet passed by the counter, a max-heap
 };
 
 // The position of the first record of a list with a given key (of the last
 // one with Last), so that the add operations find a present record without
 // walking the list.  Built with one pass on first use and after forget();
-// the add operations report every record they append.
+// the add operations report every record they append.  While a mutable
+// cursor handed out may still reach the elements (see snapmodel::ListWatch),
+// every find() walks the list and the table is neither used nor rebuilt.
 //
 // A flat open-addressing table of key hashes and list positions: it holds no
 // copy of a key (a hash that matches is confirmed against the record it
@@ -111,15 +129,14 @@ private:
 constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
 
 template <class Key, class Hash, bool Last>
-class PositionByKey {
+class PositionByKey : public KeptOverList {
 public:
-    void forget() noexcept { known_ = false; }
-
     // The position of the first (last) record whose key is key, or
     // kNotFound.  keyOf(record, key) stores a record's key and says whether
     // the record is looked up at all.
     template <class List, class KeyOf>
     std::size_t find(const List& list, KeyOf keyOf, const Key& key) {
+        if (!watch_.trusted(list)) return scan(list, keyOf, key);
         if (!known_) rebuild(list, keyOf);
         const std::size_t hash = Hash()(key);
         Key other;
@@ -131,7 +148,10 @@ public:
     // The record at pos of list, with this key, was appended.
     template <class List, class KeyOf>
     void added(const List& list, KeyOf keyOf, const Key& key, std::size_t pos) {
-        if (known_) keep(list, keyOf, key, pos);
+        if (!known_) return;
+        known_ = false;  // until entered: running out of memory leaves the table to be rebuilt
+        keep(list, keyOf, key, pos);
+        known_ = true;
     }
 
 private:
@@ -139,6 +159,17 @@ private:
         std::size_t hash;
         std::size_t pos;  // kNotFound: the slot is free
     };
+
+    // find() by a pass over the list.
+    template <class List, class KeyOf>
+    static std::size_t scan(const List& list, KeyOf keyOf, const Key& key) {
+        Key k;
+        for (std::size_t n = 0; n < list.size(); ++n) {
+            const std::size_t i = Last ? list.size() - 1 - n : n;
+            if (keyOf(list[i], k) && k == key) return i;
+        }
+        return kNotFound;
+    }
 
     template <class List, class KeyOf>
     void rebuild(const List& list, KeyOf keyOf) {
@@ -189,7 +220,6 @@ private:
         return capacity;
     }
 
-    bool known_ = false;
     std::vector<Slot> slots_;
     std::size_t mask_ = 0;
     std::size_t used_ = 0;
@@ -280,8 +310,10 @@ public:
     std::string getReserveFieldStr() const { return ReserveFieldStr; }
     void setReserveFieldStr(std::string text) { ReserveFieldStr = std::move(text); }
 
-    // List cursors.  Changing records through a cursor is allowed; the add
-    // operations then look the list over again.
+    // List cursors.  Changing records through a mutable cursor is allowed:
+    // until the list is replaced or its storage moves, the add operations
+    // look the whole list over each time.  Reading through the const cursors
+    // (a const inventory) keeps the adds from doing so.
     ArrayList::iterator ArrayListBegin();
     ArrayList::iterator ArrayListEnd();
     ArrayList::const_iterator ArrayListBegin() const { return ArrayListData.begin(); }
@@ -313,8 +345,8 @@ private:
     void appendXml(std::string& out) const;
     // The client id of the last array with this name; 0 when there is none.
     int clientIdOfArray(const std::string& arrayName);
-    // Every kept id table and key index out of date.
-    void forgetAll() noexcept;
+    // The lists were replaced: every kept id table and key index starts again.
+    void listsReplaced() noexcept;
 
     ArrayList ArrayListData;
     StoragePoolList StoragePoolListData;
