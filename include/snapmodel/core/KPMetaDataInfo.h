@@ -112,6 +112,8 @@ public:
     // "MetaData >>> ..." replaces text; nested texts end with one line break,
     // top-level texts with two.  Every <sSMISPwd>...</sSMISPwd> span of the
     // text prints as the two tags around "**"; the stored text is unchanged.
+    // That holds for every entry type and every printed text on purpose: a
+    // password must never reach the log, whichever entry carries it.
     void dump(std::string& text, bool nested) const;
     // With true, the top-level text as one debug-log line ("MetaDataInfo").
     void dump(bool on) const;
