@@ -77,6 +77,12 @@ private:
     std::size_t count_ = 0;
 };
 
+// The keep of addEachMissing that takes every entity.
+template <class Entity>
+bool every(const Entity&) {
+    return true;
+}
+
 // Passes to add every entity of source that keep accepts and whose id
 // (idOf) no entity of present has, nor one passed before it, in source
 // order.  present is usually the list add appends to: it is read before the

@@ -204,12 +204,13 @@ int KPVolSnapImpl::mergeFrom(const KPVolSnapImpl& source) {
     const KPVolSnapDS& ds = rd();
     // Ids this container holds are left out, and so is a second source
     // entity with an id added before it.
-    auto every = [](const auto&) { return true; };
-    snapmodel::addEachMissing(ds.SnapList, src.SnapList, &EntityId<KPSnapInfo>::get, every,
+    using snapmodel::every;
+    snapmodel::addEachMissing(ds.SnapList, src.SnapList, &EntityId<KPSnapInfo>::get, every<KPSnapInfo>,
                               [this](const KPSnapInfo& s) { addSnap(s, false); });
-    snapmodel::addEachMissing(ds.MapList, src.MapList, &EntityId<KPMapInfo>::get, every,
+    snapmodel::addEachMissing(ds.MapList, src.MapList, &EntityId<KPMapInfo>::get, every<KPMapInfo>,
                               [this](const KPMapInfo& m) { addMap(m, false); });
-    snapmodel::addEachMissing(ds.MetaDataList, src.MetaDataList, &EntityId<KPMetaDataInfo>::get, every,
+    snapmodel::addEachMissing(ds.MetaDataList, src.MetaDataList, &EntityId<KPMetaDataInfo>::get,
+                              every<KPMetaDataInfo>,
                               [this](const KPMetaDataInfo& m) { addMetaData(m, false); });
     recalculateCounters();
     return 0;

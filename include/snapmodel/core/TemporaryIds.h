@@ -146,6 +146,23 @@ private:
     int holds_ = 0;
 };
 
+// Holds on the temporary-id caches of a request's four numbered lists
+// (volumes, snapshots, metadata entries, map entries), for the length of one
+// operation that adds many entities with new ids (see TemporaryIdCache::Hold).
+// Never in the single adds: caller code runs between two of those.
+class HeldIdCaches {
+public:
+    HeldIdCaches(TemporaryIdCache& volumes, TemporaryIdCache& snaps, TemporaryIdCache& metaData,
+                 TemporaryIdCache& maps) noexcept
+        : volumes_(volumes), snaps_(snaps), metaData_(metaData), maps_(maps) {}
+
+private:
+    TemporaryIdCache::Hold volumes_;
+    TemporaryIdCache::Hold snaps_;
+    TemporaryIdCache::Hold metaData_;
+    TemporaryIdCache::Hold maps_;
+};
+
 }  // namespace snapmodel
 
 #endif

@@ -415,18 +415,10 @@ private:
             metaData.replaced();
             maps.replaced();
         }
-        // Held by an operation that adds many entities with new ids in one
-        // call, for its whole length: no caller code runs inside it, so its
-        // adds keep the smallest id from one to the next even while a caller
-        // holds a mutable cursor (see TemporaryIdCache::Hold).  Never in the
-        // single adds: caller code runs between two of those.
-        struct Held {
+        // The holds of an operation that adds many entities to the lists.
+        struct Held : snapmodel::HeldIdCaches {
             explicit Held(IdCaches& ids) noexcept
-                : volumes(ids.volumes), snaps(ids.snaps), metaData(ids.metaData), maps(ids.maps) {}
-            snapmodel::TemporaryIdCache::Hold volumes;
-            snapmodel::TemporaryIdCache::Hold snaps;
-            snapmodel::TemporaryIdCache::Hold metaData;
-            snapmodel::TemporaryIdCache::Hold maps;
+                : snapmodel::HeldIdCaches(ids.volumes, ids.snaps, ids.metaData, ids.maps) {}
         };
     };
     IdCaches m_ids;

@@ -78,22 +78,10 @@ int addEntity(std::vector<Entity>& list, X&& x, bool newId, int& counter, Tempor
     return temporaryId;
 }
 
-// Held by a library operation that adds many entities with new temporary ids
-// in one call, for its whole length, over the four numbered lists of the
-// record it adds to: no caller code runs inside it, so its adds keep the
-// smallest id from one to the next even while a caller holds a mutable
-// cursor into a list (see TemporaryIdCache::Hold).  Never in the single add
-// functions: caller code runs between two of those.
-class HeldIds {
-public:
+// The holds of an operation that adds many entities to this record.
+struct HeldIds : HeldIdCaches {
     explicit HeldIds(SMVolSnapInfoDS& ds) noexcept
-        : volumes_(ds.VolumeIds), snaps_(ds.SnapIds), metaData_(ds.MetaDataIds), maps_(ds.VolSnapMapIds) {}
-
-private:
-    TemporaryIdCache::Hold volumes_;
-    TemporaryIdCache::Hold snaps_;
-    TemporaryIdCache::Hold metaData_;
-    TemporaryIdCache::Hold maps_;
+        : HeldIdCaches(ds.VolumeIds, ds.SnapIds, ds.MetaDataIds, ds.VolSnapMapIds) {}
 };
 
 // Removes every element that matches, in one pass, keeping the others'
@@ -129,17 +117,12 @@ void appendRenumbered(const std::vector<Entity>& from, std::vector<Entity>& to, 
 }
 
 using snapmodel::addEachMissing;
+using snapmodel::every;
 
 // addEachMissing that appends a plain copy.
 template <class Entity, class IdOf, class Keep>
 void appendMissing(std::vector<Entity>& list, const std::vector<Entity>& source, IdOf idOf, Keep keep) {
     addEachMissing(list, source, idOf, keep, [&list](const Entity& e) { list.push_back(e); });
-}
-
-// The keep of addEachMissing and appendMissing that takes every entity.
-template <class Entity>
-bool every(const Entity&) {
-    return true;
 }
 
 inline int controlHostId(const SMControlHostInfo& h) { return h.getControlHostId(); }
